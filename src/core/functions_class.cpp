@@ -1,0 +1,142 @@
+#include "core/functions_class.h"
+
+#include <QDir>
+#include <cmath>
+
+#include "core/profile_store.h"
+#include "core/pure/data_model.h"
+#include "core/pure/player_data.h"
+#include "core/pure/profile_listing.h"
+#include "platform/log.h"
+#include "platform/services.h"
+#include "platform/stage.h"
+
+namespace facets {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const Text& t) { return q(text::orEmpty(t)); }
+
+void loadScreen(const QString& scene) {
+  if (Stage* stage = Stage::instance()) stage->load(scene);
+}
+
+}  // namespace
+
+FunctionsClass::FunctionsClass(QObject* parent) : Behaviour(parent) {}
+
+std::string FunctionsClass::currentIdentifier() {
+  const DataModel& m = appState();
+  if (text::length(m.matricula) > 1 && m.matricula != "NULL") return *m.matricula;
+  return text::orEmpty(m.email);
+}
+
+void FunctionsClass::Save(const QString& scene) {
+  DataModel& m = appState();
+  log::write(QStringLiteral("<facets>TENHO EMAIL: ") + q(m.email));
+  if (text::length(m.email) >= 1) meu_id = m.email;
+  const std::string id = text::orEmpty(meu_id);
+  const PlayerData record = PlayerData::from(m);
+  log::write(QStringLiteral("<facets>SAVE DATa...") + q(m.PlayerCards_Array));
+  if (!profile_store::isSafeId(id)) {
+    log::write(QStringLiteral("<facets>profile not saved: \"%1\" is not a file name").arg(q(id)));
+  } else {
+    QString why;
+    const QString path = profile_store::pathFor(services().dataDir, id);
+    if (!profile_store::write(path, record, &why))
+      log::write(QStringLiteral("<facets>profile not saved: %1: %2").arg(path, why));
+  }
+  log::write(QStringLiteral("<facets>====================================="));
+  if (!scene.isEmpty()) loadScreen(scene);
+}
+
+void FunctionsClass::Load() {
+  DataModel& m = appState();
+  meu_id = (text::length(m.matricula) > 1 && m.matricula != "NULL") ? m.matricula : m.email;
+  const std::string id = text::orEmpty(meu_id);
+  const QString path = profile_store::pathFor(services().dataDir, id);
+  log::write(QStringLiteral("<facets>LOAD no FILE: ") + path);
+  if (!profile_store::isSafeId(id)) {
+    log::write(QStringLiteral("<facets>profile not read: \"%1\" is not a file name").arg(q(id)));
+    return;
+  }
+  PlayerData record;
+  QString why;
+  switch (profile_store::read(path, record, &why)) {
+    case profile_store::ReadResult::Missing: return;
+    case profile_store::ReadResult::Unreadable:
+      log::write(QStringLiteral("<facets>profile not read: %1: %2").arg(path, why));
+      return;
+    case profile_store::ReadResult::Ok: break;
+  }
+  record.copyTo(m);
+  m.logado = true;
+  log::write(QStringLiteral("<facets>PEGUEI OS DADOS: ") + q(m.matricula));
+  log::write(q(m.PlayerCards_Array));
+}
+
+void FunctionsClass::GetUsers() {
+  DataModel& m = appState();
+  log::write(QStringLiteral("<facets>ENTREI NO GET USERS..."));
+  const QDir dir(services().dataDir);
+  const QStringList names = dir.entryList({QStringLiteral("*.dat")}, QDir::Files | QDir::Hidden, QDir::Unsorted);
+  for (const QString& name : names) {
+    const ListingEntry e = examineProfileFileName(name.toStdString(), m.projectName);
+    if (e.kind == ListingEntry::Skip) continue;
+    meuArquivo = e.rest;
+    if (e.kind == ListingEntry::Invalid) {
+      log::write(QStringLiteral("<facets> Arquivo INVALIDO!!!"));
+      continue;
+    }
+    log::write(QStringLiteral("<facets> Arquivo OK!"));
+    splitString = e.id;
+    if (i >= int(m.users.size())) {
+      log::write(QStringLiteral("<facets>profile list full, \"%1\" not listed").arg(q(e.id)));
+      continue;
+    }
+    m.users[std::size_t(i)] = e.id;
+    ++i;
+  }
+}
+
+void FunctionsClass::LimpaDados() { appState().reset(); }
+
+void FunctionsClass::AcertoMatriculaEmail() {
+  DataModel& m = appState();
+  if (text::length(m.matricula) == 0) {
+    m.matricula = "NULL";
+    log::write(QStringLiteral("Editei a matricula: ") + q(m.matricula));
+  }
+  if (text::length(m.email) == 0) {
+    m.email = "NULL";
+    log::write(QStringLiteral("Editei o email: ") + q(m.email));
+  }
+}
+
+void FunctionsClass::ChangeTimer() {
+  if (StartCount) {
+    StartCount = false;
+  } else {
+    myTimer = 0;
+    StartCount = true;
+  }
+}
+
+void FunctionsClass::afterUpdate(float dt) {
+  if (!StartCount) return;
+  myTimer += dt;
+  // Round half to even (the default floating-point rounding mode).
+  MeuTimer = std::int32_t(std::nearbyint(myTimer));
+}
+
+void FunctionsClass::ShowMsg(const QString& msg) {
+  log::write(QStringLiteral("MESSAGE: ") + msg);
+  Node box = popUpBox();
+  box.show();
+  box.child(5).setText(msg);
+}
+
+void FunctionsClass::Ok_msgClick() { popUpBox().hide(); }
+void FunctionsClass::Ok_cancelClick() { popUpBox().hide(); }
+
+}  // namespace facets

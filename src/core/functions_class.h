@@ -1,0 +1,60 @@
+#pragma once
+// The screen services object: profile save, load, listing and reset, the
+// activity timer and the message box of one screen.
+#include <QString>
+#include <cstdint>
+
+#include "core/pure/text.h"
+#include "platform/behaviour.h"
+
+namespace facets {
+
+class FunctionsClass : public Behaviour {
+  Q_OBJECT
+ public:
+  explicit FunctionsClass(QObject* parent = nullptr);
+
+  // --- activity timer ---
+  float myTimer = 0;
+  bool StartCount = false;
+  std::int32_t MeuTimer = 0;
+
+  // --- profile store ---
+  Text meu_id;        // identifier of this object's last Save or Load
+  Text meuArquivo;    // listing: the part of the last file name after the prefix
+  Text splitString;   // listing: the last identifier found
+  int i = 0;          // next free slot of the app state's users
+
+  // Writes the current student's profile file, then loads `scene` when it is
+  // not empty.
+  Q_INVOKABLE void Save(const QString& scene);
+  // Fills the app state from the current student's profile file, if any.
+  Q_INVOKABLE void Load();
+  // Lists the stored profiles into the app state's users.
+  Q_INVOKABLE void GetUsers();
+  // Resets the app state (logout, profile deletion).
+  Q_INVOKABLE void LimpaDados();
+  // An absent or empty student number or e-mail becomes "NULL".
+  Q_INVOKABLE void AcertoMatriculaEmail();
+
+  // Toggles the activity timer.
+  Q_INVOKABLE void ChangeTimer();
+
+  // --- message box ---
+  Q_INVOKABLE void ShowMsg(const QString& msg);
+  Q_INVOKABLE void Ok_msgClick();
+  Q_INVOKABLE void Ok_cancelClick();
+
+  // The timer step, once per frame.
+  void afterUpdate(float dt) override;
+
+  // Profile identifier rule of Load and of the settings screen: the student
+  // number when it has more than one character and is not "NULL", else the
+  // e-mail.
+  static std::string currentIdentifier();
+
+ private:
+  Node popUpBox() const { return object(QStringLiteral("popUp_Box")); }
+};
+
+}  // namespace facets

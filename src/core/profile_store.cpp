@@ -1,0 +1,55 @@
+#include "core/profile_store.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "core/pure/profile_format.h"
+
+namespace facets::profile_store {
+
+QString pathFor(const QString& dataDir, const std::string& id) {
+  return dataDir + QStringLiteral("/userinfo_") + QString::fromStdString(id) + QStringLiteral(".dat");
+}
+
+bool isSafeId(const std::string& id) {
+  // Wrapped in "userinfo_" and ".dat", a name without separators stays a
+  // plain file name of the data folder.
+  return id.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+}
+
+bool write(const QString& path, const PlayerData& data, QString* why) {
+  const std::string bytes = writeProfile(data);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
+      !file.commit()) {
+    if (why) *why = file.errorString();
+    return false;
+  }
+  return true;
+}
+
+ReadResult read(const QString& path, PlayerData& out, QString* why) {
+  QFile file(path);
+  if (!file.exists()) return ReadResult::Missing;
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (why) *why = file.errorString();
+    return ReadResult::Unreadable;
+  }
+  constexpr qint64 kMaxProfileBytes = 16 * 1024 * 1024;
+  if (file.size() > kMaxProfileBytes) {
+    if (why) *why = QStringLiteral("file too large");
+    return ReadResult::Unreadable;
+  }
+  const QByteArray bytes = file.readAll();
+  file.close();
+  std::string reason;
+  auto record = readProfile(std::string_view(bytes.constData(), std::size_t(bytes.size())), &reason);
+  if (!record) {
+    if (why) *why = QString::fromStdString(reason);
+    return ReadResult::Unreadable;
+  }
+  out = std::move(*record);
+  return ReadResult::Ok;
+}
+
+}  // namespace facets::profile_store

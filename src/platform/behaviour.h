@@ -1,0 +1,59 @@
+#pragma once
+// Base of every controller and component placed in a screen's layout.
+//
+// A behaviour registers with the screen being built when the layout creates
+// it. Once the whole layout is complete the stage calls start() (the opening
+// steps) on every behaviour in creation order; then each frame update(dt),
+// afterUpdate(dt) (the activity timers), and the tasks resume. Its tasks end
+// with it.
+#include <QObject>
+#include <QQmlParserStatus>
+
+#include "platform/node.h"
+#include "platform/task.h"
+
+namespace facets {
+
+class Screen;
+
+class Behaviour : public QObject, public QQmlParserStatus {
+  Q_OBJECT
+  Q_INTERFACES(QQmlParserStatus)
+ public:
+  explicit Behaviour(QObject* parent = nullptr);
+  ~Behaviour() override;
+
+  void classBegin() override;
+  void componentComplete() override {}
+
+  virtual void start() {}
+  virtual void update(float dt) { (void)dt; }
+  virtual void afterUpdate(float dt) { (void)dt; }
+
+  // The layout object this behaviour is declared in.
+  Node host() const;
+  // Any object of this behaviour's screen, by name, shown or not.
+  Node object(const QString& name) const;
+  // A shown object of this behaviour's screen, by name.
+  Node shownObject(const QString& name) const;
+  Screen* screen() const { return screen_; }
+  TaskScope& tasks() { return tasks_; }
+
+  // Another behaviour of the same screen, the first of its type.
+  template <class T>
+  T* component() const;
+
+ private:
+  friend class Screen;
+  Screen* screen_ = nullptr;
+  TaskScope tasks_;
+};
+
+}  // namespace facets
+
+#include "platform/screen.h"
+
+template <class T>
+T* facets::Behaviour::component() const {
+  return screen_ ? screen_->template component<T>() : nullptr;
+}

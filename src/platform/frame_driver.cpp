@@ -1,0 +1,72 @@
+#include "platform/frame_driver.h"
+
+#include <QAnimationDriver>
+#include <QCoreApplication>
+
+#include "platform/services.h"
+#include "platform/stage.h"
+
+namespace facets {
+
+class VirtualAnimationDriver : public QAnimationDriver {
+ public:
+  qint64 elapsed() const override { return qint64(ms_); }
+  void step(double seconds) {
+    ms_ += seconds * 1000.0;
+    advance();
+  }
+
+ private:
+  double ms_ = 0;
+};
+
+FrameDriver::FrameDriver(Stage& stage, bool virtualTime) : stage_(stage), virtual_(virtualTime) {
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, &FrameDriver::tick);
+  if (virtual_) {
+    animation_ = std::make_unique<VirtualAnimationDriver>();
+    animation_->install();
+  }
+}
+
+FrameDriver::~FrameDriver() {
+  if (animation_) animation_->uninstall();
+}
+
+void FrameDriver::start() {
+  clock_.start();
+  timer_.start(virtual_ ? 0 : 16);
+}
+
+void FrameDriver::stop() { timer_.stop(); }
+
+void FrameDriver::runFrame(double dt) {
+  if (beforeFrame_) beforeFrame_(dt);
+  if (!timer_.isActive()) return;  // the automation may have ended the run
+  stage_.frame(dt);
+  if (animation_) animation_->step(dt);
+}
+
+void FrameDriver::tick() {
+  if (!virtual_) {
+    const double dt = std::min(0.25, clock_.nsecsElapsed() / 1e9);
+    clock_.restart();
+    runFrame(dt);
+    return;
+  }
+  // Batches of virtual frames, returning to the event loop every few
+  // milliseconds so that the window still renders and events arrive.
+  QElapsedTimer batch;
+  batch.start();
+  do {
+    const Http* http = services().http;
+    if (http && http->inFlight() > 0) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+      runFrame(kVirtualFrame);
+      return;
+    }
+    runFrame(kVirtualFrame);
+  } while (timer_.isActive() && batch.elapsed() < 8);
+}
+
+}  // namespace facets

@@ -1,0 +1,92 @@
+#include "platform/real_services.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QRandomGenerator>
+
+#include "platform/log.h"
+
+namespace facets {
+namespace {
+
+// Aborts its reply when the last reference is dropped before the end.
+class QtHttpCall : public HttpCall {
+ public:
+  explicit QtHttpCall(QNetworkReply* reply) : reply_(reply) {}
+  ~QtHttpCall() override {
+    if (reply_ && !done()) {
+      QNetworkReply* r = reply_;
+      reply_ = nullptr;
+      r->abort();
+    }
+  }
+
+ private:
+  QPointer<QNetworkReply> reply_;
+};
+
+}  // namespace
+
+QtHttp::QtHttp() {
+  manager_.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+QtHttp::~QtHttp() = default;
+
+HttpCallPtr QtHttp::track(QNetworkReply* reply) {
+  auto call = std::make_shared<QtHttpCall>(reply);
+  std::weak_ptr<QtHttpCall> weak = call;
+  ++inFlight_;
+  QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, weak] {
+    --inFlight_;
+    reply->deleteLater();
+    auto c = weak.lock();
+    if (!c) return;
+    QMap<QByteArray, QByteArray> headers;
+    for (const auto& [name, value] : reply->rawHeaderPairs()) headers.insert(name, value);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status > 0) headers.insert("status", QByteArray::number(status));
+    const QString error = reply->error() == QNetworkReply::NoError ? QString() : reply->errorString();
+    c->finish(error, reply->readAll(), status, headers);
+  });
+  return call;
+}
+
+HttpCallPtr QtHttp::get(const QUrl& url) { return track(manager_.get(QNetworkRequest(url))); }
+
+HttpCallPtr QtHttp::postForm(const QUrl& url, const QByteArray& body) {
+  QNetworkRequest req(url);
+  req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+  return track(manager_.post(req, body));
+}
+
+void FileAnalytics::send(const QString& event, const EventData& data) {
+  QJsonObject d;
+  for (const auto& [k, v] : data) d.insert(k, v);
+  QJsonObject line{{"time", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
+                   {"event", event},
+                   {"data", d}};
+  const QByteArray json = QJsonDocument(line).toJson(QJsonDocument::Compact);
+  log::write(QStringLiteral("<facets>analytics: ") + QString::fromUtf8(json));
+  QFile f(path_);
+  if (f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    f.write(json + '\n');
+  } else {
+    log::write(QStringLiteral("<facets>analytics: cannot write ") + path_);
+  }
+}
+
+void DesktopBrowser::open(const QUrl& url) {
+  log::write(QStringLiteral("<facets>open in browser: ") + url.toString());
+  QDesktopServices::openUrl(url);
+}
+
+int SystemRandom::range(int low, int high) {
+  return high <= low ? low : int(QRandomGenerator::global()->bounded(low, high));
+}
+
+}  // namespace facets

@@ -1,0 +1,50 @@
+#pragma once
+// The real platform services that main() wires into the context.
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QString>
+
+#include "platform/services.h"
+
+namespace facets {
+
+class QtHttp : public Http {
+ public:
+  QtHttp();
+  ~QtHttp() override;
+  HttpCallPtr get(const QUrl& url) override;
+  HttpCallPtr postForm(const QUrl& url, const QByteArray& body) override;
+  int inFlight() const override { return inFlight_; }
+
+ private:
+  HttpCallPtr track(class QNetworkReply* reply);
+  QNetworkAccessManager manager_;
+  int inFlight_ = 0;
+};
+
+// One JSON line per event in `<dataDir>/analytics.jsonl`, and a log line.
+class FileAnalytics : public Analytics {
+ public:
+  explicit FileAnalytics(QString path) : path_(std::move(path)) {}
+  void send(const QString& event, const EventData& data = {}) override;
+
+ private:
+  QString path_;
+};
+
+class DesktopBrowser : public Browser {
+ public:
+  void open(const QUrl& url) override;
+};
+
+class SystemClock : public Clock {
+ public:
+  QDate today() const override { return QDate::currentDate(); }
+};
+
+class SystemRandom : public Random {
+ public:
+  int range(int low, int high) override;
+};
+
+}  // namespace facets

@@ -1,0 +1,23 @@
+#include "platform/settings.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace facets {
+
+Settings Settings::fromFiles(const QStringList& iniFiles, const QMap<QString, QString>& overrides) {
+  Settings s;
+  for (const QString& path : iniFiles) {
+    if (path.isEmpty() || !QFileInfo::exists(path)) continue;
+    QSettings ini(path, QSettings::IniFormat);
+    for (const QString& key : ini.allKeys()) s.values_[key] = ini.value(key).toString();
+  }
+  for (auto it = overrides.cbegin(); it != overrides.cend(); ++it) s.values_[it.key()] = it.value();
+  return s;
+}
+
+QString Settings::value(const QString& key, const QString& fallback) const {
+  return values_.value(key, fallback);
+}
+
+}  // namespace facets

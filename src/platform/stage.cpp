@@ -1,0 +1,124 @@
+#include "platform/stage.h"
+
+#include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "platform/log.h"
+#include "platform/task.h"
+
+namespace facets {
+namespace {
+Stage* theStage = nullptr;
+}
+
+Stage::Stage(QQmlEngine& engine, QQuickWindow& window, std::vector<ScreenEntry> table)
+    : engine_(engine), window_(window), table_(std::move(table)) {
+  theStage = this;
+  window_.installEventFilter(this);
+  connect(&window_, &QWindow::widthChanged, this, &Stage::fitRoot);
+  connect(&window_, &QWindow::heightChanged, this, &Stage::fitRoot);
+}
+
+Stage::~Stage() {
+  current_.reset();
+  if (theStage == this) theStage = nullptr;
+}
+
+Stage* Stage::instance() { return theStage; }
+
+int Stage::positionOf(const QString& name) const {
+  for (std::size_t i = 0; i < table_.size(); ++i)
+    if (table_[i].name == name) return int(i);
+  return -1;
+}
+
+void Stage::load(const QString& name) {
+  const int p = positionOf(name);
+  if (p < 0) {
+    log::write(QStringLiteral("<facets>no screen named \"%1\"").arg(name));
+    return;
+  }
+  pending_ = p;
+}
+
+void Stage::load(int position) {
+  if (position < 0 || position >= int(table_.size())) {
+    log::write(QStringLiteral("<facets>no screen at position %1").arg(position));
+    return;
+  }
+  pending_ = position;
+}
+
+void Stage::applyPendingLoad() {
+  if (!pending_) return;
+  const int p = *pending_;
+  pending_.reset();
+  apply(p);
+}
+
+void Stage::frame(double dt) {
+  Scheduler::instance().beginFrame(dt);
+  if (current_) current_->update(float(dt));
+  Scheduler::instance().resumeDue();
+  applyPendingLoad();
+  backPressed_ = false;
+}
+
+QSize Stage::screenSize() const { return window_.size(); }
+
+void Stage::apply(int position) {
+  const ScreenEntry& entry = table_[std::size_t(position)];
+  current_.reset();
+  Screen::setCurrent(nullptr);
+
+  auto screen = std::make_unique<Screen>(entry.name, position);
+  Screen::setBuilding(screen.get());
+  QQmlComponent component(&engine_, entry.layout);
+  QObject* obj = component.isError() ? nullptr : component.beginCreate(engine_.rootContext());
+  auto* root = qobject_cast<QQuickItem*>(obj);
+  if (root) {
+    if (root->metaObject()->indexOfProperty("screenName") >= 0) root->setProperty("screenName", entry.name);
+    root->setParentItem(window_.contentItem());
+    root->setSize(QSizeF(window_.width(), window_.height()));
+    component.completeCreate();
+  } else {
+    if (obj) component.completeCreate();
+    delete obj;
+    log::write(QStringLiteral("<facets>screen \"%1\" failed to load: %2").arg(entry.name, component.errorString()));
+  }
+  Screen::setBuilding(nullptr);
+  if (root) {
+    QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
+    screen->setRoot(root);
+  }
+  current_ = std::move(screen);
+  Screen::setCurrent(current_.get());
+  fitRoot();
+  log::write(QStringLiteral("<facets>screen: %1").arg(entry.name));
+  current_->start();
+}
+
+void Stage::fitRoot() {
+  if (!current_) return;
+  if (QQuickItem* root = current_->root().item()) {
+    root->setSize(QSizeF(window_.width(), window_.height()));
+  }
+}
+
+bool Stage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Back || key == Qt::Key_Escape) {
+      backPressed_ = true;
+      event->accept();
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace facets

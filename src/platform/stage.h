@@ -1,0 +1,72 @@
+#pragma once
+// The window's content: the table of screens, the current screen, loading by
+// name or position (applied at the end of the frame), the frame order and the
+// back key.
+#include <QObject>
+#include <QSize>
+#include <QUrl>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/screen.h"
+
+class QQmlEngine;
+class QQuickWindow;
+
+namespace facets {
+
+struct ScreenEntry {
+  QString name;
+  QUrl layout;
+};
+
+class Stage : public QObject {
+  Q_OBJECT
+ public:
+  Stage(QQmlEngine& engine, QQuickWindow& window, std::vector<ScreenEntry> table);
+  ~Stage() override;
+
+  static Stage* instance();
+
+  // Asks for a screen; the load happens at the end of the current frame.
+  // An unknown name or position is logged and ignored.
+  void load(const QString& name);
+  void load(int position);
+  // Applies a pending load at once (start-up, tests).
+  void applyPendingLoad();
+
+  Screen* current() const { return current_.get(); }
+  QString currentName() const { return current_ ? current_->name() : QString(); }
+  int currentPosition() const { return current_ ? current_->position() : -1; }
+  int positionOf(const QString& name) const;
+  const std::vector<ScreenEntry>& table() const { return table_; }
+
+  // One frame: behaviours' update, activity timers, due tasks, pending load.
+  void frame(double dt);
+
+  // Screen size in pixels: the window's logical size.
+  QSize screenSize() const;
+  QQuickWindow& window() const { return window_; }
+  QQmlEngine& engine() const { return engine_; }
+
+  // The back key (Escape on desktop) was pressed since the last frame.
+  bool backPressed() const { return backPressed_; }
+  void pressBack() { backPressed_ = true; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void apply(int position);
+  void fitRoot();
+
+  QQmlEngine& engine_;
+  QQuickWindow& window_;
+  std::vector<ScreenEntry> table_;
+  std::unique_ptr<Screen> current_;
+  std::optional<int> pending_;
+  bool backPressed_ = false;
+};
+
+}  // namespace facets

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Facets.Ui
+
+// A big rounded button with a word and an optional picture (emoji).
+AbstractButton {
+    id: control
+    property color color: Theme.ocean
+    property color textColor: "white"
+    property string icon: ""
+    property real size: Theme.bodySize
+
+    implicitHeight: Math.max(Theme.touch, size * 2.6)
+    implicitWidth: Math.max(implicitHeight * 2, row.implicitWidth + size * 2)
+    focusPolicy: Qt.StrongFocus
+    scale: pressed ? 0.95 : 1
+    Behavior on scale { NumberAnimation { duration: 80 } }
+
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 6 * Theme.u
+            radius: height / 2
+            color: Theme.darker(control.color)
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.bottomMargin: 6 * Theme.u
+            radius: height / 2
+            color: control.enabled ? control.color : "#B8BCCF"
+            border.width: control.visualFocus ? 4 * Theme.u : 0
+            border.color: Theme.sun
+        }
+    }
+    contentItem: Item {
+        Row {
+            id: row
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -3 * Theme.u
+            spacing: control.size * 0.4
+            Text {
+                visible: control.icon.length > 0
+                text: control.icon
+                font.family: Theme.emoji
+                font.pixelSize: control.size * 1.2
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                text: control.text
+                color: control.textColor
+                font.family: Theme.font
+                font.bold: true
+                font.pixelSize: control.size
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import Facets.Ui
+
+// The message box. Children are addressed by index: the sixth (index 5) is
+// the label that receives the message.
+Item {
+    id: box
+    anchors.fill: parent
+    visible: false
+    z: 100
+    property string okText: "OK"
+    property string cancelText: ""
+    signal ok()
+    signal cancel()
+
+    // 0: the veil
+    Rectangle { anchors.fill: parent; color: Theme.veil; MouseArea { anchors.fill: parent } }
+    // 1: the card
+    Card {
+        id: card
+        width: Math.min(box.width * 0.8, 760 * Theme.u)
+        height: Math.max(label.implicitHeight + 260 * Theme.u, 380 * Theme.u)
+        anchors.centerIn: parent
+    }
+    // 2: the picture
+    Text {
+        text: "💬"
+        font.family: Theme.emoji
+        font.pixelSize: 64 * Theme.u
+        anchors.horizontalCenter: card.horizontalCenter
+        y: card.y + 24 * Theme.u
+    }
+    // 3: OK
+    FButton {
+        objectName: "Ok_msg"
+        text: box.okText
+        color: Theme.mint
+        width: (box.cancelText.length > 0 ? 240 : 300) * Theme.u
+        x: box.cancelText.length > 0 ? card.x + card.width / 2 + 12 * Theme.u : card.x + (card.width - width) / 2
+        y: card.y + card.height - height - 36 * Theme.u
+        onClicked: box.ok()
+    }
+    // 4: cancel
+    FButton {
+        objectName: "Ok_cancel"
+        visible: box.cancelText.length > 0
+        text: box.cancelText
+        color: Theme.coral
+        width: 240 * Theme.u
+        x: card.x + card.width / 2 - width - 12 * Theme.u
+        y: card.y + card.height - height - 36 * Theme.u
+        onClicked: box.cancel()
+    }
+    // 5: the message
+    Body {
+        id: label
+        objectName: "msg_text"
+        width: card.width - 80 * Theme.u
+        anchors.horizontalCenter: card.horizontalCenter
+        y: card.y + 110 * Theme.u
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: Theme.headSize * 0.85
+    }
+}

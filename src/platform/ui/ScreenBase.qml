@@ -1,0 +1,52 @@
+import QtQuick
+import Facets.Ui
+
+// The root of every screen: fills the window and paints the friendly sky
+// background with a few soft clouds and a hill.
+Item {
+    id: root
+    property string screenName
+    property color top: Theme.sky
+    property color bottom: Theme.skyDeep
+    property bool hill: true
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: root.top }
+            GradientStop { position: 1; color: root.bottom }
+        }
+    }
+    Repeater {
+        model: [[0.08, 0.10, 1.0], [0.78, 0.06, 0.8], [0.55, 0.20, 0.6]]
+        delegate: Item {
+            required property var modelData
+            x: root.width * modelData[0]
+            y: root.height * modelData[1]
+            width: 220 * Theme.u * modelData[2]
+            height: width * 0.45
+            opacity: 0.85
+            Rectangle { x: 0; y: parent.height * 0.35; width: parent.width; height: parent.height * 0.65; radius: height / 2; color: "white" }
+            Rectangle { x: parent.width * 0.18; y: 0; width: parent.width * 0.42; height: width; radius: width / 2; color: "white" }
+            Rectangle { x: parent.width * 0.45; y: parent.height * 0.15; width: parent.width * 0.34; height: width; radius: width / 2; color: "white" }
+        }
+    }
+    Rectangle {
+        visible: root.hill
+        width: root.width * 1.6
+        height: width
+        radius: width / 2
+        x: -root.width * 0.3
+        y: root.height * 0.86
+        color: "#9BE08C"
+    }
+    Rectangle {
+        visible: root.hill
+        width: root.width * 1.2
+        height: width
+        radius: width / 2
+        x: root.width * 0.35
+        y: root.height * 0.90
+        color: "#7ACF6B"
+    }
+}
