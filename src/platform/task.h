@@ -9,6 +9,7 @@
 // screen, a controller or a component); destroying the scope destroys its
 // tasks wherever they are suspended.
 #include <coroutine>
+#include <utility>
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -15,6 +15,8 @@ namespace text {
 
 // Number of characters of a UTF-8 text; a malformed byte counts as one.
 std::size_t length(std::string_view utf8);
+inline std::size_t length(const std::string& utf8) { return length(std::string_view(utf8)); }
+inline std::size_t length(const char* utf8) { return length(std::string_view(utf8)); }
 // The `count` characters from character `start` on (fewer at the end).
 std::string mid(std::string_view utf8, std::size_t start, std::size_t count);
 // The first `count` characters.
