@@ -20,18 +20,26 @@ class VirtualAnimationDriver : public QAnimationDriver {
   double ms_ = 0;
 };
 
+namespace {
+VirtualAnimationDriver* virtualClock = nullptr;
+}
+
+void FrameDriver::prepareVirtualTime() {
+  if (virtualClock) return;
+  virtualClock = new VirtualAnimationDriver;  // lives as long as the process
+  virtualClock->install();
+}
+
 FrameDriver::FrameDriver(Stage& stage, bool virtualTime) : stage_(stage), virtual_(virtualTime) {
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &FrameDriver::tick);
   if (virtual_) {
-    animation_ = std::make_unique<VirtualAnimationDriver>();
-    animation_->install();
+    prepareVirtualTime();
+    animation_ = virtualClock;
   }
 }
 
-FrameDriver::~FrameDriver() {
-  if (animation_) animation_->uninstall();
-}
+FrameDriver::~FrameDriver() = default;
 
 void FrameDriver::start() {
   clock_.start();

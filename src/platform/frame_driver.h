@@ -21,6 +21,9 @@ class FrameDriver : public QObject {
   static constexpr double kVirtualFrame = 1.0 / 60.0;
 
   FrameDriver(Stage& stage, bool virtualTime);
+  // Virtual time takes over Qt Quick's animation clock; call it before the
+  // first window exists, or the window's own clock is installed first.
+  static void prepareVirtualTime();
   ~FrameDriver() override;
 
   // Runs before each frame, between frames (input, automation).
@@ -37,7 +40,7 @@ class FrameDriver : public QObject {
   bool virtual_;
   QTimer timer_;
   QElapsedTimer clock_;
-  std::unique_ptr<VirtualAnimationDriver> animation_;
+  VirtualAnimationDriver* animation_ = nullptr;
   std::function<void(double)> beforeFrame_;
 };
 

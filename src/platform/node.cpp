@@ -73,11 +73,18 @@ void Node::setActive(bool on) {
 }
 bool Node::shown() const { return valid() && item_->isVisible(); }
 
-int Node::childCount() const { return valid() ? int(item_->childItems().size()) : 0; }
+// A scroll view's declared children live in its content item.
+static QQuickItem* declaredParent(QQuickItem* item) {
+  if (item->inherits("QQuickFlickable"))
+    if (auto* content = item->property("contentItem").value<QQuickItem*>()) return content;
+  return item;
+}
+
+int Node::childCount() const { return valid() ? int(declaredParent(item_)->childItems().size()) : 0; }
 
 Node Node::child(int index) const {
   if (!valid()) return {};
-  const auto kids = item_->childItems();
+  const auto kids = declaredParent(item_)->childItems();
   if (index < 0 || index >= kids.size()) return {};
   return Node(kids[index]);
 }
@@ -122,8 +129,19 @@ QUrl Node::image() const { return property("source").toUrl(); }
 void Node::setFill(double f) { setProperty("fill", f); }
 double Node::fill() const { return property("fill").toDouble(); }
 
-void Node::setContentHeight(double h) { setProperty("contentHeight", h); }
-double Node::contentHeight() const { return property("contentHeight").toDouble(); }
+// A scroll view has its own content height; any other object's height is it.
+void Node::setContentHeight(double h) {
+  if (!valid()) return;
+  if (item_->metaObject()->indexOfProperty("contentHeight") >= 0)
+    setProperty("contentHeight", h);
+  else
+    item_->setHeight(h);
+}
+double Node::contentHeight() const {
+  if (!valid()) return 0;
+  if (item_->metaObject()->indexOfProperty("contentHeight") >= 0) return property("contentHeight").toDouble();
+  return item_->height();
+}
 
 void Node::setVerticalScroll(double normalised) {
   if (!valid()) return;

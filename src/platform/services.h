@@ -118,6 +118,7 @@ class Microphone {
 struct Services {
   QString dataDir;          // persistent data folder, no trailing slash
   QString version;          // app version string
+  QString contentBase = QStringLiteral("qrc:/content");  // address of the shipped content
   Settings* settings = nullptr;
   Http* http = nullptr;
   Analytics* analytics = nullptr;

@@ -7,7 +7,7 @@ AbstractButton {
     id: control
     property color color: Theme.ocean
     property color textColor: "white"
-    property string icon: ""
+    property string glyph: ""
     property real size: Theme.bodySize
 
     implicitHeight: Math.max(Theme.touch, size * 2.6)
@@ -39,8 +39,8 @@ AbstractButton {
             anchors.verticalCenterOffset: -3 * Theme.u
             spacing: control.size * 0.4
             Text {
-                visible: control.icon.length > 0
-                text: control.icon
+                visible: control.glyph.length > 0
+                text: control.glyph
                 font.family: Theme.emoji
                 font.pixelSize: control.size * 1.2
                 anchors.verticalCenter: parent.verticalCenter

@@ -5,7 +5,7 @@ import Facets.Ui
 // A round button with a picture only (back, settings, close).
 AbstractButton {
     id: control
-    property string icon: ""
+    property string glyph: ""
     property color color: "white"
     implicitWidth: Theme.touch * 1.2
     implicitHeight: implicitWidth
@@ -19,7 +19,7 @@ AbstractButton {
         border.color: control.visualFocus ? Theme.sun : "#1F000000"
     }
     contentItem: Text {
-        text: control.icon
+        text: control.glyph
         font.family: Theme.emoji
         font.pixelSize: control.width * 0.5
         horizontalAlignment: Text.AlignHCenter

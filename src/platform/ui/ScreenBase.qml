@@ -6,15 +6,15 @@ import Facets.Ui
 Item {
     id: root
     property string screenName
-    property color top: Theme.sky
-    property color bottom: Theme.skyDeep
+    property color topColor: Theme.sky
+    property color bottomColor: Theme.skyDeep
     property bool hill: true
 
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: root.top }
-            GradientStop { position: 1; color: root.bottom }
+            GradientStop { position: 0; color: root.topColor }
+            GradientStop { position: 1; color: root.bottomColor }
         }
     }
     Repeater {

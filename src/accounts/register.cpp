@@ -1,0 +1,18 @@
+#include "accounts/register.h"
+
+#include <QQmlEngine>
+
+#include "accounts/selectusers.h"
+#include "accounts/settings_screen.h"
+
+namespace facets {
+
+void registerAccountsTypes() {
+  static bool once = false;
+  if (once) return;
+  once = true;
+  qmlRegisterType<selectusers>("Facets", 1, 0, "SelectUsers");
+  qmlRegisterType<Settings>("Facets", 1, 0, "Settings");
+}
+
+}  // namespace facets

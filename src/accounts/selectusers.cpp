@@ -1,0 +1,69 @@
+#include "accounts/selectusers.h"
+
+#include "core/functions_class.h"
+#include "core/pure/data_model.h"
+#include "core/pure/text.h"
+#include "platform/stage.h"
+
+namespace facets {
+
+QString selectusers::labelFor(const QString& id) {
+  const std::string utf8 = id.toStdString();
+  if (text::length(utf8) <= 25) return id;
+  return QString::fromStdString(text::left(utf8, 25)) + QStringLiteral("...");
+}
+
+void selectusers::start() {
+  Functions = component<FunctionsClass>();
+  buildList();
+}
+
+void selectusers::buildList() {
+  const DataModel& m = appState();
+  array_tamanho = 0;
+  for (const Text& slot : m.users)
+    if (text::length(slot) >= 1) ++array_tamanho;
+
+  Node list = object(QStringLiteral("UserList"));
+  list.child(0).setContentHeight(contentHeightFor(array_tamanho));
+  list.setVerticalScroll(1);
+
+  Node modelo = object(QStringLiteral("Modelo_user"));
+  Node btns = object(QStringLiteral("btns"));
+  const QSize size = Stage::instance() ? Stage::instance()->screenSize() : QSize();
+  for (int i = 0; i < array_tamanho; ++i) {
+    Node copy = modelo.instantiate(Node(), QPointF(size.width() / 2 + 20, size.height() / 4));
+    users[std::size_t(i)] = copy;
+    copy.setParent(btns);
+    copy.setName(QStringLiteral("user") + QString::number(i));
+    const Text& id = m.users[std::size_t(i)];
+    if (!id) continue;
+    copy.child(0).setText(labelFor(QString::fromStdString(*id)));
+    copy.setScale(1);
+    copy.onClicked(this, [this, i] { chamaUser(i); });
+  }
+}
+
+void selectusers::chamaUser(int i) {
+  DataModel& m = appState();
+  if (i < 0 || i >= int(m.users.size()) || !m.users[std::size_t(i)]) return;
+  const std::string id = *m.users[std::size_t(i)];
+  if (id.find('@') != std::string::npos)
+    m.email = id;
+  else
+    m.matricula = id;
+  if (Functions) Functions->Load();
+  if (Stage* stage = Stage::instance()) stage->load(QStringLiteral("menu"));
+}
+
+void selectusers::GotoLogin() {
+  object(QStringLiteral("loading")).show();
+  if (Stage* stage = Stage::instance()) stage->load(QStringLiteral("login"));
+}
+
+void selectusers::GotoMenu() {
+  object(QStringLiteral("loading")).show();
+  if (Stage* stage = Stage::instance()) stage->load(QStringLiteral("menu"));
+}
+
+}  // namespace facets

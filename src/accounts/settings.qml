@@ -1,0 +1,96 @@
+import QtQuick
+import Facets
+import Facets.Ui
+
+// The settings screen.
+ScreenBase {
+    id: screen
+    Settings { id: controller }
+    FunctionsClass { id: functions }
+    SceneControl { }
+
+    IconButton {
+        objectName: "btn_back"
+        glyph: "⬅️"
+        x: 36 * Theme.u
+        y: 30 * Theme.u
+        onClicked: controller.VoltaItens()
+    }
+    Title {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 40 * Theme.u
+        text: "⚙️ Settings"
+    }
+
+    Card {
+        id: card
+        width: Math.min(screen.width * 0.8, 1000 * Theme.u)
+        height: column.implicitHeight + 90 * Theme.u
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 150 * Theme.u
+        Column {
+            id: column
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 40 * Theme.u
+            width: card.width - 100 * Theme.u
+            spacing: 22 * Theme.u
+            Row {
+                spacing: 28 * Theme.u
+                Rectangle {
+                    width: 120 * Theme.u
+                    height: width
+                    radius: width / 2
+                    color: Theme.sun
+                    Text {
+                        anchors.centerIn: parent
+                        text: "🧒"
+                        font.family: Theme.emoji
+                        font.pixelSize: 70 * Theme.u
+                    }
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 10 * Theme.u
+                    Body {
+                        objectName: "txt_tmp"
+                        width: column.width - 150 * Theme.u
+                        font.bold: true
+                        font.pixelSize: Theme.headSize
+                        wrapMode: Text.WrapAnywhere
+                    }
+                    Body {
+                        objectName: "app_version"
+                        color: Theme.inkSoft
+                    }
+                }
+            }
+            Rectangle { width: column.width; height: 2 * Theme.u; color: "#E3E8F2" }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 30 * Theme.u
+                FButton {
+                    objectName: "btn_logout"
+                    text: "Log out"
+                    glyph: "👋"
+                    color: Theme.ocean
+                    onClicked: controller.LogoutFnc()
+                }
+                FButton {
+                    objectName: "btn_delete"
+                    text: "Delete my profile"
+                    glyph: "🗑️"
+                    color: Theme.coral
+                    onClicked: controller.DeleteFnc()
+                }
+            }
+        }
+    }
+
+    MessageBox {
+        objectName: "popUp_Box"
+        okText: "Yes, delete"
+        cancelText: "Cancel"
+        onOk: controller.OK_clicked()
+        onCancel: functions.Ok_cancelClick()
+    }
+}

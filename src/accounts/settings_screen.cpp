@@ -1,0 +1,63 @@
+#include "accounts/settings_screen.h"
+
+#include <QFile>
+
+#include "core/functions_class.h"
+#include "core/profile_store.h"
+#include "platform/log.h"
+#include "platform/services.h"
+#include "platform/stage.h"
+
+namespace facets {
+namespace {
+void loadScreen(const QString& name) {
+  if (Stage* stage = Stage::instance()) stage->load(name);
+}
+}  // namespace
+
+void Settings::start() {
+  Functions = component<FunctionsClass>();
+  object(QStringLiteral("app_version")).setText(QStringLiteral("Facets version: ") + services().version);
+  object(QStringLiteral("txt_tmp"))
+      .setText(QStringLiteral("User: ") + QString::fromStdString(FunctionsClass::currentIdentifier()));
+}
+
+void Settings::DeleteFnc() {
+  meu_id = QString::fromStdString(FunctionsClass::currentIdentifier());
+  filePath = profile_store::pathFor(services().dataDir, meu_id.toStdString());
+  AskUser(QStringLiteral("Seus dados de usuário serão perdidos, tem certeza que deseja prosseguir?"));
+}
+
+void Settings::AskUser(const QString& question) {
+  Node box = object(QStringLiteral("popUp_Box"));
+  box.show();
+  box.child(5).setText(question);
+}
+
+void Settings::OK_clicked() {
+  if (!profile_store::isSafeId(meu_id.toStdString())) {
+    log::write(QStringLiteral("<facets>profile not deleted: \"%1\" is not a file name").arg(meu_id));
+    return;
+  }
+  if (!QFile::exists(filePath)) {
+    log::write(QStringLiteral("<facets>File não existe..."));
+    return;
+  }
+  QFile file(filePath);
+  if (!file.remove()) {
+    log::write(QStringLiteral("<facets>profile not deleted: %1: %2").arg(filePath, file.errorString()));
+    return;
+  }
+  if (Functions) Functions->LimpaDados();
+  log::write(QStringLiteral("<facets>File deleted!"));
+  loadScreen(QStringLiteral("intro"));
+}
+
+void Settings::LogoutFnc() {
+  if (Functions) Functions->LimpaDados();
+  loadScreen(QStringLiteral("intro"));
+}
+
+void Settings::VoltaItens() { loadScreen(QStringLiteral("menu")); }
+
+}  // namespace facets

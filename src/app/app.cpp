@@ -1,0 +1,133 @@
+#include "app/app.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QStandardPaths>
+
+#include "app/automation.h"
+#include "app/device_services.h"
+#include "app/types.h"
+#include "platform/frame_driver.h"
+#include "platform/log.h"
+#include "platform/metrics.h"
+#include "platform/real_services.h"
+#include "platform/settings.h"
+#include "platform/stage.h"
+#include "shell/screen_table.h"
+
+namespace facets {
+
+bool parseOptions(const QStringList& arguments, AppOptions& options, QString* error) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Facets, the students' companion app"));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Folder of the profiles and the student's files."), QStringLiteral("DIR"));
+  const QCommandLineOption settings(QStringLiteral("settings"), QStringLiteral("INI file over the shipped settings."), QStringLiteral("FILE"));
+  const QCommandLineOption screen(QStringLiteral("screen"), QStringLiteral("Window size, e.g. 2048x1536."), QStringLiteral("WxH"));
+  const QCommandLineOption script(QStringLiteral("script"), QStringLiteral("Run an automation script, then exit."), QStringLiteral("FILE"));
+  const QCommandLineOption virtualTime(QStringLiteral("virtual-time"), QStringLiteral("Frames of exactly 1/60 s, as fast as possible."));
+  parser.addOptions({dataDir, settings, screen, script, virtualTime});
+  if (!parser.parse(arguments)) {
+    *error = parser.errorText();
+    return false;
+  }
+  if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
+  if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+  options.dataDir = parser.value(dataDir);
+  options.settingsFile = parser.value(settings);
+  options.script = parser.value(script);
+  options.virtualTime = parser.isSet(virtualTime);
+  if (parser.isSet(screen)) {
+    const QStringList wh = parser.value(screen).split(QLatin1Char('x'));
+    bool okW = false, okH = false;
+    const int w = wh.size() == 2 ? wh[0].toInt(&okW) : 0;
+    const int h = wh.size() == 2 ? wh[1].toInt(&okH) : 0;
+    if (!okW || !okH || w < 320 || h < 240 || w > 8192 || h > 8192) {
+      *error = QStringLiteral("--screen wants WIDTHxHEIGHT, for example 2048x1536");
+      return false;
+    }
+    options.screen = QSize(w, h);
+  }
+  return true;
+}
+
+int runApp(QGuiApplication& app, const AppOptions& options) {
+  QString dataDir = options.dataDir;
+  if (dataDir.isEmpty()) dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  dataDir = QDir(dataDir).absolutePath();
+  if (!QDir().mkpath(dataDir)) {
+    qCritical("cannot create the data folder %s", qPrintable(dataDir));
+    return 2;
+  }
+  log::install(dataDir + QStringLiteral("/facets.log"));
+
+  Settings settings = Settings::fromFiles({QStringLiteral(":/config/facets.ini"), options.settingsFile});
+  QtHttp http;
+  FileAnalytics analytics(dataDir + QStringLiteral("/analytics.jsonl"));
+  DesktopBrowser browser;
+  SystemClock clock;
+  SystemRandom random;
+  DevicePicker picker;
+  DeviceMicrophone microphone;
+  Services context;
+  context.dataDir = dataDir;
+  context.version = QCoreApplication::applicationVersion();
+  context.settings = &settings;
+  context.http = &http;
+  context.analytics = &analytics;
+  context.browser = &browser;
+  context.clock = &clock;
+  context.random = &random;
+  context.picker = &picker;
+  context.microphone = &microphone;
+  setServices(&context);
+
+  if (options.virtualTime) FrameDriver::prepareVirtualTime();
+  QQmlEngine engine;
+  registerAppTypes(engine);
+  QQuickWindow window;
+  window.setTitle(QStringLiteral("Facets"));
+  window.setColor(QColor(0xDF, 0xF3, 0xFF));
+  window.resize(options.screen);
+  if (!options.virtualTime) window.setMinimumSize(options.screen);
+  Metrics::instance().track(&window);
+
+  int exitCode = 0;
+  {
+    Stage stage(engine, window, screenTable());
+    FrameDriver driver(stage, options.virtualTime);
+    std::unique_ptr<Automation> automation;
+    if (!options.script.isEmpty()) {
+      automation = std::make_unique<Automation>(stage, window);
+      QString why;
+      if (!automation->loadScript(options.script, &why)) {
+        qCritical("%s", qPrintable(why));
+        setServices(nullptr);
+        return 2;
+      }
+      driver.setBeforeFrame([&](double dt) {
+        if (automation->step(dt)) return;
+        exitCode = automation->failed() ? 1 : 0;
+        driver.stop();
+        app.exit(exitCode);
+      });
+    }
+    QObject::connect(&window, &QWindow::visibleChanged, &app, [&](bool visible) {
+      if (!visible) app.exit(exitCode);
+    });
+    stage.load(0);
+    stage.applyPendingLoad();
+    window.show();
+    driver.start();
+    exitCode = app.exec();
+    driver.stop();
+  }
+  setServices(nullptr);
+  return exitCode;
+}
+
+}  // namespace facets

@@ -1,0 +1,180 @@
+#include "app/automation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <cstdio>
+#include <map>
+
+#include "platform/log.h"
+#include "platform/services.h"
+#include "platform/stage.h"
+
+namespace facets {
+namespace {
+
+struct Verb {
+  int args;     // number of arguments; the last takes the rest of the line
+  bool paths;   // the first argument is a path
+};
+
+const std::map<QString, Verb>& verbs() {
+  static const std::map<QString, Verb> v = {
+      {QStringLiteral("tap"), {1, false}},          {QStringLiteral("type"), {2, false}},
+      {QStringLiteral("back"), {0, false}},         {QStringLiteral("wait"), {1, false}},
+      {QStringLiteral("gallery"), {2, true}},       {QStringLiteral("mic"), {1, true}},
+      {QStringLiteral("screenshot"), {1, true}},    {QStringLiteral("expect-screen"), {1, false}},
+      {QStringLiteral("expect-shown"), {1, false}}, {QStringLiteral("expect-hidden"), {1, false}},
+      {QStringLiteral("expect-text"), {2, false}},
+  };
+  return v;
+}
+
+QString absolute(const QString& baseDir, const QString& path) {
+  return QDir::isAbsolutePath(path) ? path : QDir(baseDir).filePath(path);
+}
+
+}  // namespace
+
+bool parseScript(const QString& text, const QString& baseDir, std::vector<ScriptStep>& steps, QString* why) {
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  for (int n = 0; n < lines.size(); ++n) {
+    const QString line = lines[n].trimmed();
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    ScriptStep s;
+    s.line = n + 1;
+    s.source = line;
+    const int space = line.indexOf(QLatin1Char(' '));
+    s.verb = space < 0 ? line : line.left(space);
+    const auto it = verbs().find(s.verb);
+    if (it == verbs().end()) {
+      *why = QStringLiteral("line %1: unknown step \"%2\"").arg(s.line).arg(s.verb);
+      return false;
+    }
+    QString rest = space < 0 ? QString() : line.mid(space + 1).trimmed();
+    for (int a = 0; a < it->second.args; ++a) {
+      if (rest.isEmpty()) break;
+      if (a == it->second.args - 1) {
+        s.args << rest;
+        rest.clear();
+      } else {
+        const int sp = rest.indexOf(QLatin1Char(' '));
+        s.args << (sp < 0 ? rest : rest.left(sp));
+        rest = sp < 0 ? QString() : rest.mid(sp + 1).trimmed();
+      }
+    }
+    if (s.args.size() != it->second.args || !rest.isEmpty()) {
+      *why = QStringLiteral("line %1: \"%2\" takes %3 argument(s)").arg(s.line).arg(s.verb).arg(it->second.args);
+      return false;
+    }
+    if (it->second.paths) s.args[0] = absolute(baseDir, s.args[0]);
+    steps.push_back(std::move(s));
+  }
+  return true;
+}
+
+bool Automation::loadScript(const QString& path, QString* why) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    *why = QStringLiteral("cannot read the script %1: %2").arg(path, file.errorString());
+    return false;
+  }
+  steps_.clear();
+  return parseScript(QString::fromUtf8(file.readAll()), QFileInfo(path).absolutePath(), steps_, why);
+}
+
+bool Automation::step(double dt) {
+  if (failed_) return false;
+  if (waitLeft_ > 0) {
+    waitLeft_ -= dt;
+    return true;
+  }
+  if (next_ >= steps_.size()) return false;
+  const ScriptStep& s = steps_[next_++];
+  QString why;
+  if (!run(s, &why)) {
+    failed_ = true;
+    failure_ = QStringLiteral("step failed at line %1 (%2): %3").arg(s.line).arg(s.source, why);
+    std::fprintf(stderr, "facets: %s\n", qPrintable(failure_));
+    log::write(QStringLiteral("<facets>automation: ") + failure_);
+    return false;
+  }
+  return true;
+}
+
+bool Automation::run(const ScriptStep& s, QString* why) {
+  const Node root = stage_.current() ? stage_.current()->root() : Node();
+  const auto shown = [&](const QString& name) { return root.findShown(name); };
+  const QString& verb = s.verb;
+
+  if (verb == QLatin1String("tap")) {
+    Node n = shown(s.args[0]);
+    if (!n) return *why = QStringLiteral("no shown object \"%1\"").arg(s.args[0]), false;
+    const QPointF c = n.item()->mapToScene(QPointF(n.width() / 2, n.height() / 2));
+    QTest::mouseClick(&window_, Qt::LeftButton, Qt::NoModifier, c.toPoint());
+    return true;
+  }
+  if (verb == QLatin1String("type")) {
+    Node n = shown(s.args[0]);
+    if (!n) return *why = QStringLiteral("no shown field \"%1\"").arg(s.args[0]), false;
+    n.item()->forceActiveFocus();
+    for (const QChar ch : s.args[1]) {
+      const auto key = ch.isLetterOrNumber() && ch.unicode() < 0x80 ? Qt::Key(ch.toUpper().unicode()) : Qt::Key_unknown;
+      QTest::sendKeyEvent(QTest::Click, &window_, key, QString(ch), Qt::NoModifier);
+    }
+    return true;
+  }
+  if (verb == QLatin1String("back")) {
+    QTest::keyClick(&window_, Qt::Key_Escape);
+    return true;
+  }
+  if (verb == QLatin1String("wait")) {
+    bool ok = false;
+    const double seconds = s.args[0].toDouble(&ok);
+    if (!ok || seconds < 0) return *why = QStringLiteral("not a number of seconds"), false;
+    waitLeft_ = seconds;
+    return true;
+  }
+  if (verb == QLatin1String("gallery")) {
+    bool ok = false;
+    const int code = s.args[1].toInt(&ok);
+    if (!ok) return *why = QStringLiteral("the orientation code is not a number"), false;
+    services().picker->queueAnswer({s.args[0], code});
+    return true;
+  }
+  if (verb == QLatin1String("mic")) {
+    if (!QFileInfo::exists(s.args[0])) return *why = QStringLiteral("no file %1").arg(s.args[0]), false;
+    services().microphone->queueInput(s.args[0]);
+    return true;
+  }
+  if (verb == QLatin1String("screenshot")) {
+    QDir().mkpath(QFileInfo(s.args[0]).absolutePath());
+    const QImage image = window_.grabWindow();
+    if (image.isNull() || !image.save(s.args[0], "PNG"))
+      return *why = QStringLiteral("could not save %1").arg(s.args[0]), false;
+    return true;
+  }
+  if (verb == QLatin1String("expect-screen")) {
+    if (stage_.currentName() == s.args[0]) return true;
+    return *why = QStringLiteral("the screen is \"%1\"").arg(stage_.currentName()), false;
+  }
+  if (verb == QLatin1String("expect-shown")) {
+    if (shown(s.args[0])) return true;
+    return *why = QStringLiteral("not shown"), false;
+  }
+  if (verb == QLatin1String("expect-hidden")) {
+    if (!shown(s.args[0])) return true;
+    return *why = QStringLiteral("shown"), false;
+  }
+  // expect-text
+  Node n = root.find(s.args[0]);
+  if (!n) return *why = QStringLiteral("no object \"%1\"").arg(s.args[0]), false;
+  if (n.text() == s.args[1]) return true;
+  return *why = QStringLiteral("the text is \"%1\"").arg(n.text()), false;
+}
+
+}  // namespace facets

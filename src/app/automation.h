@@ -1,0 +1,65 @@
+#pragma once
+// The automation driver: runs a script of steps against the live app, one
+// step per frame between frames, as a student's input would arrive.
+//
+//   tap NAME               real pointer click at a shown object's centre
+//   type NAME TEXT         focus a shown field and type TEXT
+//   back                   press the back key
+//   wait SECONDS           let SECONDS of frames pass
+//   gallery PATH CODE      next gallery answer (picture, orientation code)
+//   mic WAV                next microphone input
+//   screenshot FILE        save the window as PNG
+//   expect-screen NAME     the current screen is NAME
+//   expect-shown NAME      an object NAME is shown
+//   expect-hidden NAME     no object NAME is shown
+//   expect-text NAME TEXT  object NAME (shown or not) has the text TEXT
+//
+// Blank lines and lines starting with '#' are skipped. Relative paths are
+// taken from the script's folder. The first failing step ends the run.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QQuickWindow;
+
+namespace facets {
+
+class Stage;
+
+struct ScriptStep {
+  int line = 0;
+  QString verb;
+  QStringList args;  // the verb's arguments; the last one takes the rest of the line
+  QString source;    // the line as written
+};
+
+// Parses a script; a line with an unknown verb or a wrong argument count
+// makes it fail with the line named in `why`.
+bool parseScript(const QString& text, const QString& baseDir, std::vector<ScriptStep>& steps, QString* why);
+
+class Automation {
+ public:
+  Automation(Stage& stage, QQuickWindow& window) : stage_(stage), window_(window) {}
+
+  bool loadScript(const QString& path, QString* why);
+  void setSteps(std::vector<ScriptStep> steps) { steps_ = std::move(steps); }
+
+  // Runs before a frame of `dt` seconds. False when the script has ended
+  // (all steps done, or a step failed).
+  bool step(double dt);
+  bool failed() const { return failed_; }
+  const QString& failure() const { return failure_; }
+
+ private:
+  bool run(const ScriptStep& s, QString* why);
+
+  Stage& stage_;
+  QQuickWindow& window_;
+  std::vector<ScriptStep> steps_;
+  std::size_t next_ = 0;
+  double waitLeft_ = 0;
+  bool failed_ = false;
+  QString failure_;
+};
+
+}  // namespace facets

@@ -1,0 +1,91 @@
+#include "shell/menu.h"
+
+#include "platform/services.h"
+#include "platform/stage.h"
+
+namespace facets {
+
+bool menu::isTabletWidth(int w) {
+  switch (w) {
+    case 768: case 1024: case 1536: case 1668: case 2048: case 2224: return true;
+    default: return false;
+  }
+}
+
+void menu::start() {
+  btn1 = object(QStringLiteral("btn1"));
+  btn2 = object(QStringLiteral("btn2"));
+  btn3 = object(QStringLiteral("btn3"));
+  btn4 = object(QStringLiteral("btn4"));
+  loading = object(QStringLiteral("loading"));
+
+  loading.hide();
+  services().analytics->send(QStringLiteral("MenuAcessado"));
+  const QSize size = Stage::instance() ? Stage::instance()->screenSize() : QSize();
+  if (isTabletWidth(size.width())) {
+    arrangeForTablet(size.width(), size.height());
+  } else {
+    for (Node* b : {&btn1, &btn2, &btn3, &btn4}) b->child(0).setScale(0.8);
+  }
+}
+
+void menu::arrangeForTablet(int W, int H) {
+  for (Node* b : {&btn1, &btn2, &btn3, &btn4}) {
+    b->setScale(0.69);
+    b->child(0).setScale(0.8);
+  }
+  // Integer divisions first, as the layout arithmetic always does.
+  const int dx = W / 10 + W / 80;
+  btn1.moveBy(dx, H / 15);
+  btn2.moveBy(-dx, H / 15);
+  btn3.moveBy(dx, H / 4 - H / 45);
+  btn4.moveBy(-dx, H / 4 - H / 45);
+  btn1.child(0).moveBy(-(W / 15), 0);
+  btn3.child(0).moveBy(-(W / 15), 0);
+  btn2.child(0).moveBy(W / 15, 0);
+  btn4.child(0).moveBy(W / 15, 0);
+}
+
+Node menu::buttonOfStep(int step) const {
+  switch (step) {
+    case 1: return btn1;
+    case 2: return btn4;
+    case 3: return btn2;
+    default: return btn3;
+  }
+}
+
+void menu::update(float dt) {
+  countdown += dt;
+  if (!(countdown > 3.0f)) return;
+  Node button = buttonOfStep(i);
+  button.setParameter("go", 1);
+  countdown = 0;
+  tasks().start(resetTask(button));
+  i = i == 4 ? 1 : i + 1;
+}
+
+Task menu::resetTask(Node button) {
+  co_await seconds(6);
+  button.setParameter("go", 0);
+}
+
+Task menu::loadingHideTask() {
+  co_await seconds(2);
+  loading.hide();
+}
+
+void menu::go(const char* event, const char* screen, bool hideLoadingLater) {
+  loading.show();
+  services().analytics->send(QString::fromLatin1(event));
+  if (hideLoadingLater) tasks().start(loadingHideTask());
+  if (Stage* stage = Stage::instance()) stage->load(QString::fromLatin1(screen));
+}
+
+void menu::Govocabulary() { go("GoMyVocabulary", "myvocabulary", false); }
+void menu::GoWindowtotheWorld() { go("GoWindowToTheWorld", "windowtotheworld", false); }
+void menu::GotoRA() { go("GoAR", "AR-menu", false); }
+void menu::GotoCheckpoints() { go("GoCheckPoints", "checkpoints", true); }
+void menu::GotoSettings() { go("GoSettings", "settings", true); }
+
+}  // namespace facets

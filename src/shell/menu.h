@@ -1,0 +1,37 @@
+#pragma once
+// The main menu: four animated activity buttons and the settings entry.
+#include "platform/behaviour.h"
+
+namespace facets {
+
+class menu : public Behaviour {
+  Q_OBJECT
+ public:
+  using Behaviour::Behaviour;
+
+  Node btn1, btn2, btn3, btn4;
+  Node loading;
+  float countdown = 0;
+  int i = 1;
+
+  void start() override;
+  void update(float dt) override;
+
+  Q_INVOKABLE void Govocabulary();
+  Q_INVOKABLE void GoWindowtotheWorld();
+  Q_INVOKABLE void GotoRA();
+  Q_INVOKABLE void GotoCheckpoints();
+  Q_INVOKABLE void GotoSettings();
+
+  // The menu's tablet widths.
+  static bool isTabletWidth(int w);
+
+ private:
+  void go(const char* event, const char* screen, bool hideLoadingLater);
+  Node buttonOfStep(int step) const;
+  Task resetTask(Node button);
+  Task loadingHideTask();
+  void arrangeForTablet(int w, int h);
+};
+
+}  // namespace facets

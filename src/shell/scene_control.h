@@ -1,0 +1,21 @@
+#pragma once
+// The back key of a screen: placed on every screen but the boot screen, the
+// splash, the profile chooser and the login screen.
+#include "platform/behaviour.h"
+
+namespace facets {
+
+class SceneControl : public Behaviour {
+  Q_OBJECT
+ public:
+  using Behaviour::Behaviour;
+  int sceneIndex = 0;
+
+  void start() override;
+  void update(float dt) override;
+
+  // The screen the back key leads to from `position`.
+  static int backTarget(int position);
+};
+
+}  // namespace facets
