@@ -62,6 +62,11 @@ void install(const QString& filePath) {
 }
 
 int addSink(Sink sink) {
+  static const bool routed = [] {
+    qInstallMessageHandler(handler);
+    return true;
+  }();
+  (void)routed;
   QMutexLocker lock(&state().mutex);
   const int id = state().nextId++;
   state().sinks.emplace(id, std::move(sink));

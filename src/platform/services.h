@@ -15,7 +15,7 @@
 
 namespace facets {
 
-class Settings;
+class Config;
 
 // --- HTTP -------------------------------------------------------------------
 // One request in flight or done. Dropping the last reference abandons it.
@@ -119,7 +119,7 @@ struct Services {
   QString dataDir;          // persistent data folder, no trailing slash
   QString version;          // app version string
   QString contentBase = QStringLiteral("qrc:/content");  // address of the shipped content
-  Settings* settings = nullptr;
+  Config* settings = nullptr;
   Http* http = nullptr;
   Analytics* analytics = nullptr;
   Browser* browser = nullptr;

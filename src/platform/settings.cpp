@@ -5,8 +5,8 @@
 
 namespace facets {
 
-Settings Settings::fromFiles(const QStringList& iniFiles, const QMap<QString, QString>& overrides) {
-  Settings s;
+Config Config::fromFiles(const QStringList& iniFiles, const QMap<QString, QString>& overrides) {
+  Config s;
   for (const QString& path : iniFiles) {
     if (path.isEmpty() || !QFileInfo::exists(path)) continue;
     QSettings ini(path, QSettings::IniFormat);
@@ -16,7 +16,7 @@ Settings Settings::fromFiles(const QStringList& iniFiles, const QMap<QString, QS
   return s;
 }
 
-QString Settings::value(const QString& key, const QString& fallback) const {
+QString Config::value(const QString& key, const QString& fallback) const {
   return values_.value(key, fallback);
 }
 

@@ -1,16 +1,16 @@
 #pragma once
-// Settings: shipped defaults (an INI file), then the user's INI file, then
+// Config: shipped defaults (an INI file), then the user's INI file, then
 // command-line overrides; a later layer wins.
 #include <QMap>
 #include <QString>
 
 namespace facets {
 
-class Settings {
+class Config {
  public:
-  Settings() = default;
+  Config() = default;
   // Reads each existing INI file in order; missing files are skipped.
-  static Settings fromFiles(const QStringList& iniFiles, const QMap<QString, QString>& overrides = {});
+  static Config fromFiles(const QStringList& iniFiles, const QMap<QString, QString>& overrides = {});
 
   QString value(const QString& key, const QString& fallback = {}) const;
   void set(const QString& key, const QString& value) { values_[key] = value; }

@@ -44,7 +44,7 @@ static bool isDue(const Task::Wait& w, double now, std::uint64_t frame) {
     case Task::Wait::None: return true;
     case Task::Wait::Until: return now >= w.until;
     case Task::Wait::Frame: return frame > w.afterFrame;
-    case Task::Wait::Predicate: return !w.ready || w.ready();
+    case Task::Wait::Predicate: return !w.test || w.test(w.subject);
   }
   return true;
 }
@@ -111,21 +111,22 @@ WaitAwaiter seconds(double s) {
   Task::Wait w;
   w.kind = Task::Wait::Until;
   w.until = Scheduler::instance().now() + s;
-  return {std::move(w)};
+  return {w};
 }
 
 WaitAwaiter nextFrame() {
   Task::Wait w;
   w.kind = Task::Wait::Frame;
   w.afterFrame = Scheduler::instance().frame();
-  return {std::move(w)};
+  return {w};
 }
 
-WaitAwaiter until(std::function<bool()> ready) {
+WaitAwaiter until(const void* subject, bool (*test)(const void*)) {
   Task::Wait w;
   w.kind = Task::Wait::Predicate;
-  w.ready = std::move(ready);
-  return {std::move(w)};
+  w.subject = subject;
+  w.test = test;
+  return {w};
 }
 
 }  // namespace facets

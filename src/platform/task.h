@@ -11,7 +11,6 @@
 #include <coroutine>
 #include <utility>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,12 +23,15 @@ class Task {
   struct promise_type;
   using Handle = std::coroutine_handle<promise_type>;
 
-  // What a suspended task waits for.
+  // What a suspended task waits for. Trivially destructible on purpose:
+  // awaiters are temporaries of co_await expressions, and GCC 12 has been
+  // seen to destroy such temporaries twice.
   struct Wait {
     enum Kind { None, Until, Frame, Predicate } kind = None;
-    double until = 0;                 // clock time to resume at (Until)
-    std::uint64_t afterFrame = 0;     // resume in a later frame (Frame)
-    std::function<bool()> ready;      // resume once true (Predicate)
+    double until = 0;                        // clock time to resume at (Until)
+    std::uint64_t afterFrame = 0;            // resume in a later frame (Frame)
+    const void* subject = nullptr;           // resume once test(subject) (Predicate)
+    bool (*test)(const void*) = nullptr;
   };
 
   struct promise_type {
@@ -106,7 +108,7 @@ class TaskScope {
 struct WaitAwaiter {
   Task::Wait wait;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Task::Handle h) noexcept { h.promise().wait = std::move(wait); }
+  void await_suspend(Task::Handle h) noexcept { h.promise().wait = wait; }
   void await_resume() const noexcept {}
 };
 
@@ -114,7 +116,14 @@ struct WaitAwaiter {
 WaitAwaiter seconds(double s);
 // Resumes in the next frame.
 WaitAwaiter nextFrame();
-// Resumes in the first frame in which `ready()` is true.
-WaitAwaiter until(std::function<bool()> ready);
+// Resumes in the first frame in which `test(subject)` is true. The subject
+// must outlive the wait (keep it in a local of the task).
+WaitAwaiter until(const void* subject, bool (*test)(const void*));
+
+// Resumes in the first frame in which `thing->done()` is true (a request).
+template <class T>
+WaitAwaiter untilDone(const T* thing) {
+  return until(thing, [](const void* t) { return static_cast<const T*>(t)->done(); });
+}
 
 }  // namespace facets

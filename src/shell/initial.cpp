@@ -43,7 +43,7 @@ Task initial::PullStreamingAssetFromObb(QString sapath) {
   if (QFileInfo::exists(target) && !replacefiles) co_return;
   const QUrl address(services().contentBase + QLatin1Char('/') + sapath);
   HttpCallPtr call = services().http->get(address);
-  co_await until([call] { return call->done(); });
+  co_await untilDone(call.get());
   if (!call->error().isEmpty()) {
     log::write(QStringLiteral("<facets>Error unpacking:") + call->error() + QStringLiteral(" path: ") +
                address.toString());

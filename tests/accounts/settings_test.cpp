@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "accounts/profile_files.h"
+#include "accounts/settings_screen.h"
+#include "support/app_fixture.h"
+
+namespace facets::testing {
+namespace {
+
+class SettingsTest : public AppFixture {
+ protected:
+  Settings* controller() { return stage->current()->component<Settings>(); }
+  void storeProfiles() {
+    DataModel a;
+    a.email = "ana@example.com";
+    writeProfileFile(path(QStringLiteral("userinfo_ana@example.com.dat")), a);
+    DataModel b;
+    b.email = "bia@example.com";
+    writeProfileFile(path(QStringLiteral("userinfo_bia@example.com.dat")), b);
+  }
+  // Lets the splash list the profiles and open the chooser.
+  QStringList chooserLabels() {
+    EXPECT_EQ(screen(), QStringLiteral("intro"));
+    step(2.1);
+    EXPECT_EQ(screen(), QStringLiteral("select_users"));
+    QStringList labels;
+    for (int i = 0; object(QStringLiteral("user%1").arg(i)).valid(); ++i)
+      labels << object(QStringLiteral("user%1").arg(i)).child(0).text();
+    labels.sort();
+    return labels;
+  }
+};
+
+TEST_F(SettingsTest, ShowsTheVersionAndTheIdentifierOfTheLoadRule) {
+  struct Case {
+    Text matricula, email;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {std::string("NULL"), std::string("ana@example.com"), "User: ana@example.com"},
+      {std::string(""), std::string("ana@example.com"), "User: ana@example.com"},
+      {std::string("7"), std::string("ana@example.com"), "User: ana@example.com"},
+      {std::string("20231234"), std::string("ana@example.com"), "User: 20231234"},
+  };
+  for (const Case& c : cases) {
+    appState().matricula = c.matricula;
+    appState().email = c.email;
+    open(QStringLiteral("settings"));
+    EXPECT_EQ(object("txt_tmp").text(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(object("app_version").text(), QStringLiteral("Facets version: 1.0.0"));
+  }
+}
+
+TEST_F(SettingsTest, DeletingAsksFirstThenRemovesOnlyTheProfileAndEndsOnTheSplash) {
+  storeProfiles();
+  QFile own(path(QStringLiteral("userImg_2026371234.jpg")));
+  ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+  own.close();
+  appState().email = "ana@example.com";
+  open(QStringLiteral("settings"));
+  ASSERT_TRUE(tap(QStringLiteral("btn_delete")));
+  EXPECT_TRUE(object("popUp_Box").shown());
+  EXPECT_EQ(object("popUp_Box").child(5).text(),
+            QStringLiteral("Seus dados de usuário serão perdidos, tem certeza que deseja prosseguir?"));
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("userinfo_ana@example.com.dat"))));
+  ASSERT_TRUE(tap(QStringLiteral("Ok_msg")));
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("userinfo_ana@example.com.dat"))));
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("userImg_2026371234.jpg"))));
+  EXPECT_TRUE(log.contains(QStringLiteral("<facets>File deleted!")));
+  EXPECT_FALSE(appState().email.has_value());
+  EXPECT_EQ(appState().ww_total, 0);
+  frame();
+  EXPECT_EQ(chooserLabels(), QStringList{"bia@example.com"});
+}
+
+TEST_F(SettingsTest, CancelClosesTheBoxAndKeepsEverything) {
+  storeProfiles();
+  appState().email = "ana@example.com";
+  open(QStringLiteral("settings"));
+  ASSERT_TRUE(tap(QStringLiteral("btn_delete")));
+  ASSERT_TRUE(tap(QStringLiteral("Ok_cancel")));
+  EXPECT_FALSE(object("popUp_Box").shown());
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("userinfo_ana@example.com.dat"))));
+  EXPECT_EQ(appState().email, Text("ana@example.com"));
+}
+
+TEST_F(SettingsTest, AMissingFileIsOnlyLogged) {
+  appState().email = "gone@example.com";
+  open(QStringLiteral("settings"));
+  controller()->DeleteFnc();
+  controller()->OK_clicked();
+  EXPECT_TRUE(log.contains(QStringLiteral("<facets>File não existe...")));
+  EXPECT_TRUE(object("popUp_Box").shown());
+  EXPECT_EQ(appState().email, Text("gone@example.com"));
+  frame();
+  EXPECT_EQ(screen(), QStringLiteral("settings"));
+}
+
+TEST_F(SettingsTest, LogoutKeepsTheProfileListed) {
+  storeProfiles();
+  appState().email = "ana@example.com";
+  open(QStringLiteral("settings"));
+  ASSERT_TRUE(tap(QStringLiteral("btn_logout")));
+  EXPECT_FALSE(appState().email.has_value());
+  frame();
+  EXPECT_EQ(chooserLabels(), (QStringList{"ana@example.com", "bia@example.com"}));
+}
+
+TEST_F(SettingsTest, BackGoesToTheMenuWithNothingChanged) {
+  appState().email = "ana@example.com";
+  open(QStringLiteral("settings"));
+  ASSERT_TRUE(tap(QStringLiteral("btn_back")));
+  frame();
+  EXPECT_EQ(screen(), QStringLiteral("menu"));
+  EXPECT_EQ(appState().email, Text("ana@example.com"));
+}
+
+}  // namespace
+}  // namespace facets::testing

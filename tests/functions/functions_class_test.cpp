@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "accounts/profile_files.h"
+#include "core/functions_class.h"
+#include "core/pure/data_model.h"
+#include "support/app_fixture.h"
+
+namespace facets::testing {
+namespace {
+
+// The settings screen carries a screen services object and a message box.
+class FunctionsClassTest : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    open(QStringLiteral("settings"));
+    f = stage->current()->component<FunctionsClass>();
+    ASSERT_TRUE(f);
+  }
+  QByteArray bytes(const QString& name) {
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  FunctionsClass* f = nullptr;
+};
+
+TEST_F(FunctionsClassTest, SaveNamesTheFileByTheEmailAndThenLoadsTheScreen) {
+  appState().email = "ana@example.com";
+  appState().mv_tempo[3] = 42;
+  f->Save(QStringLiteral("menu"));
+  EXPECT_EQ(screen(), QStringLiteral("settings"));  // loads at the end of the frame
+  frame();
+  EXPECT_EQ(screen(), QStringLiteral("menu"));
+  const QByteArray stored = bytes(QStringLiteral("userinfo_ana@example.com.dat"));
+  const auto record = readProfile(std::string_view(stored.constData(), std::size_t(stored.size())));
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->mv_tempo[3], 42);
+  EXPECT_TRUE(log.contains(QStringLiteral("<facets>TENHO EMAIL: ana@example.com")));
+  EXPECT_TRUE(log.contains(QStringLiteral("<facets>=====================================")));
+}
+
+TEST_F(FunctionsClassTest, SaveWithAnEmptySceneStaysAndKeepsTheLastIdentifier) {
+  appState().matricula = "20231234";
+  writeProfileFile(path(QStringLiteral("userinfo_20231234.dat")), DataModel());
+  f->Load();
+  appState().email = "";
+  appState().ww_feitas = 2;
+  f->Save(QString());
+  frame();
+  EXPECT_EQ(screen(), QStringLiteral("settings"));
+  DataModel check;
+  appState() = DataModel();
+  appState().matricula = "20231234";
+  f->Load();
+  EXPECT_EQ(appState().ww_feitas, 2);
+}
+
+TEST_F(FunctionsClassTest, SaveWithAnAbsentEmailAndNoEarlierLoadDoesNotCrash) {
+  appState().reset();  // email absent
+  f->Save(QString());
+  // The file of the empty identifier, which the listing ignores.
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("userinfo_.dat"))));
+  f->GetUsers();
+  EXPECT_FALSE(appState().users[0].has_value());
+}
+
+TEST_F(FunctionsClassTest, LoadPicksTheNumberOrTheEmail) {
+  DataModel byNumber;
+  byNumber.ww_feitas = 1;
+  writeProfileFile(path(QStringLiteral("userinfo_20231234.dat")), byNumber);
+  DataModel byEmail;
+  byEmail.ww_feitas = 2;
+  writeProfileFile(path(QStringLiteral("userinfo_ana@example.com.dat")), byEmail);
+  struct Case {
+    Text matricula;
+    int expected;
+  };
+  const Case cases[] = {{std::string("20231234"), 1}, {std::string("NULL"), 2}, {std::string("7"), 2},
+                        {std::string(""), 2}, {std::nullopt, 2}};
+  for (const Case& c : cases) {
+    appState() = DataModel();
+    appState().matricula = c.matricula;
+    appState().email = "ana@example.com";
+    f->Load();
+    EXPECT_EQ(appState().ww_feitas, c.expected) << text::orEmpty(c.matricula);
+    EXPECT_TRUE(appState().logado);
+  }
+}
+
+TEST_F(FunctionsClassTest, AnUnreadableProfileChangesNothingAndIsKept) {
+  const QByteArray junk("\x00\x01\x00\x00\x00garbage", 12);
+  {
+    QFile file(path(QStringLiteral("userinfo_ana@example.com.dat")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(junk);
+  }
+  appState().email = "ana@example.com";
+  appState().ww_feitas = 9;
+  f->Load();
+  EXPECT_EQ(appState().ww_feitas, 9);
+  EXPECT_FALSE(appState().logado);
+  EXPECT_EQ(bytes(QStringLiteral("userinfo_ana@example.com.dat")), junk);
+}
+
+TEST_F(FunctionsClassTest, AnIdentifierWithAFolderSeparatorIsRefused) {
+  appState().email = "../escape";
+  f->Save(QString());
+  EXPECT_FALSE(QFile::exists(QDir(dataDir.path()).filePath(QStringLiteral("../userinfo_../escape.dat"))));
+  EXPECT_TRUE(QDir(dataDir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(FunctionsClassTest, ListingFillsSlotsFromTheStartAndSkipsTheRest) {
+  for (const char* name : {"userinfo_x.dat", "userinfo_.dat", "notes.dat", "userinfo_y.txt"}) {
+    QFile file(path(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  appState().users[1] = std::string("earlier");
+  f->GetUsers();
+  EXPECT_EQ(appState().users[0], Text("x"));
+  EXPECT_EQ(appState().users[1], Text("earlier"));  // a listing without a reset keeps later slots
+  EXPECT_EQ(log.count(QStringLiteral("<facets> Arquivo INVALIDO!!!")), 1);
+  EXPECT_EQ(log.count(QStringLiteral("<facets> Arquivo OK!")), 1);
+  EXPECT_EQ(f->i, 1);
+}
+
+TEST_F(FunctionsClassTest, ResetAndNullFill) {
+  appState().email = "ana@example.com";
+  appState().ww_total = 4;
+  f->LimpaDados();
+  EXPECT_FALSE(appState().email.has_value());
+  EXPECT_EQ(appState().ww_total, 0);
+  appState().matricula = "";
+  f->AcertoMatriculaEmail();
+  EXPECT_EQ(appState().matricula, Text("NULL"));
+  EXPECT_EQ(appState().email, Text("NULL"));
+  EXPECT_TRUE(log.contains(QStringLiteral("Editei a matricula: NULL")));
+  EXPECT_TRUE(log.contains(QStringLiteral("Editei o email: NULL")));
+}
+
+TEST_F(FunctionsClassTest, MessageBoxShowsTheLastTextAndOneButtonHidesIt) {
+  f->ShowMsg(QStringLiteral("first"));
+  f->ShowMsg(QStringLiteral("Erro de acesso ao sistema!"));
+  Node box = object("popUp_Box");
+  EXPECT_TRUE(box.shown());
+  EXPECT_EQ(box.child(5).text(), QStringLiteral("Erro de acesso ao sistema!"));
+  EXPECT_TRUE(log.contains(QStringLiteral("MESSAGE: Erro de acesso ao sistema!")));
+  f->Ok_msgClick();
+  EXPECT_FALSE(box.shown());
+  f->ShowMsg(QStringLiteral("again"));
+  f->Ok_cancelClick();
+  EXPECT_FALSE(box.shown());
+}
+
+}  // namespace
+}  // namespace facets::testing

@@ -1,0 +1,92 @@
+#include "support/app_fixture.h"
+
+#include <QQmlEngine>
+#include <QTest>
+
+#include "app/types.h"
+#include "core/pure/data_model.h"
+#include "platform/metrics.h"
+#include "platform/task.h"
+#include "shell/screen_table.h"
+
+namespace facets::testing {
+namespace {
+
+// One engine for the whole test program: the layout kit's singletons live
+// in it.
+QQmlEngine& engine() {
+  static QQmlEngine* e = [] {
+    auto* created = new QQmlEngine;
+    registerAppTypes(*created);
+    return created;
+  }();
+  return *e;
+}
+
+}  // namespace
+
+void AppFixture::SetUp() {
+  ASSERT_TRUE(dataDir.isValid());
+  appState() = DataModel();
+  Scheduler::instance().reset();
+  settings = Config::fromFiles({QStringLiteral(":/config/facets.ini")});
+  context.dataDir = dataDir.path();
+  context.version = QStringLiteral("1.0.0");
+  context.settings = &settings;
+  context.http = &http;
+  context.analytics = &analytics;
+  context.browser = &browser;
+  context.clock = &clock;
+  context.random = &random;
+  context.picker = &picker;
+  context.microphone = &microphone;
+  setServices(&context);
+  window = std::make_unique<QQuickWindow>();
+  resize(1280, 720);
+  window->show();
+  Metrics::instance().track(window.get());
+  stage = std::make_unique<Stage>(engine(), *window, screenTable());
+}
+
+void AppFixture::TearDown() {
+  stage.reset();
+  window.reset();
+  engine().clearComponentCache();
+  Scheduler::instance().reset();
+  setServices(nullptr);
+}
+
+void AppFixture::resize(int w, int h) {
+  window->resize(w, h);
+  window->setMinimumSize(QSize(w, h));
+  window->setMaximumSize(QSize(w, h));
+}
+
+void AppFixture::open(const QString& name) {
+  stage->load(name);
+  stage->applyPendingLoad();
+}
+
+void AppFixture::frame(double dt) { stage->frame(dt); }
+
+void AppFixture::step(double seconds) {
+  const int frames = int(seconds * 60.0 + 0.5);
+  for (int n = 0; n < frames; ++n) frame();
+}
+
+Node AppFixture::object(const QString& name) const {
+  return stage->current() ? stage->current()->root().find(name) : Node();
+}
+
+bool AppFixture::tap(const QString& name) {
+  Node n = stage->current() ? stage->current()->root().findShown(name) : Node();
+  if (!n) return false;
+  window->grabWindow();  // lays out positioners, as a rendered frame would
+  const QPointF c = n.item()->mapToScene(QPointF(n.width() / 2, n.height() / 2));
+  QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, c.toPoint());
+  return true;
+}
+
+void AppFixture::pressBack() { QTest::keyClick(window.get(), Qt::Key_Escape); }
+
+}  // namespace facets::testing

@@ -1,0 +1,55 @@
+#pragma once
+// A fixture that runs the app's real screens offscreen with fake services, a
+// fresh data folder, a fresh app state and a hand-stepped frame clock.
+#include <gtest/gtest.h>
+
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "platform/node.h"
+#include "platform/settings.h"
+#include "platform/stage.h"
+#include "support/fakes.h"
+#include "support/log_capture.h"
+
+namespace facets::testing {
+
+class AppFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Window size for the next screens (default 1280x720).
+  void resize(int w, int h);
+  // Loads a screen at once, as the end of a frame would.
+  void open(const QString& screen);
+  // Steps frames of 1/60 s covering `seconds`.
+  void step(double seconds);
+  void frame(double dt = 1.0 / 60.0);
+
+  QString screen() const { return stage->currentName(); }
+  // An object of the current screen, shown or not.
+  Node object(const QString& name) const;
+  // A real pointer click at the centre of a shown object; false when it is
+  // not shown.
+  bool tap(const QString& name);
+  void pressBack();
+  QString path(const QString& fileName) const { return dataDir.path() + QLatin1Char('/') + fileName; }
+
+  QTemporaryDir dataDir;
+  Config settings;
+  FakeHttp http;
+  FakeAnalytics analytics;
+  FakeBrowser browser;
+  FakeClock clock;
+  FakeRandom random;
+  FakePicker picker;
+  FakeMicrophone microphone;
+  Services context;
+  LogCapture log;
+  std::unique_ptr<QQuickWindow> window;
+  std::unique_ptr<Stage> stage;
+};
+
+}  // namespace facets::testing

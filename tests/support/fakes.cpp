@@ -1,0 +1,33 @@
+#include "support/fakes.h"
+
+namespace facets::testing {
+
+int FakeHttp::inFlight() const {
+  int n = 0;
+  for (const Request& r : requests)
+    if (!r.call->done()) ++n;
+  return n;
+}
+
+HttpCallPtr FakeHttp::track(const QString& method, const QUrl& url, const QByteArray& body) {
+  auto call = std::make_shared<HttpCall>();
+  requests.push_back({method, url, body, call});
+  const auto it = answers_.constFind(url.toString());
+  if (it != answers_.constEnd()) call->finish(it->error, it->body, it->status);
+  return call;
+}
+
+QStringList FakeAnalytics::names() const {
+  QStringList n;
+  for (const Event& e : events) n << e.name;
+  return n;
+}
+
+int FakeRandom::range(int low, int high) {
+  if (next.empty()) return low;
+  const int v = next.front();
+  next.pop_front();
+  return v < low || v >= high ? low : v;
+}
+
+}  // namespace facets::testing

@@ -1,0 +1,82 @@
+#pragma once
+// Fake platform services for tests.
+#include <QMap>
+#include <QStringList>
+#include <QUrl>
+#include <deque>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace facets::testing {
+
+// Answers requests from a table; unanswered requests stay in flight until
+// the test finishes them.
+class FakeHttp : public Http {
+ public:
+  struct Request {
+    QString method;
+    QUrl url;
+    QByteArray body;
+    HttpCallPtr call;
+  };
+  struct Answer {
+    QString error;
+    QByteArray body;
+    int status = 200;
+  };
+
+  // Every later request to `url` is answered at once with `answer`.
+  void answer(const QUrl& url, Answer a) { answers_[url.toString()] = std::move(a); }
+  HttpCallPtr get(const QUrl& url) override { return track(QStringLiteral("GET"), url, {}); }
+  HttpCallPtr postForm(const QUrl& url, const QByteArray& body) override {
+    return track(QStringLiteral("POST"), url, body);
+  }
+  int inFlight() const override;
+  std::vector<Request> requests;
+
+ private:
+  HttpCallPtr track(const QString& method, const QUrl& url, const QByteArray& body);
+  QMap<QString, Answer> answers_;
+};
+
+class FakeAnalytics : public Analytics {
+ public:
+  void send(const QString& event, const EventData& data = {}) override { events.push_back({event, data}); }
+  QStringList names() const;
+  struct Event {
+    QString name;
+    EventData data;
+  };
+  std::vector<Event> events;
+};
+
+class FakeBrowser : public Browser {
+ public:
+  void open(const QUrl& url) override { opened.push_back(url); }
+  std::vector<QUrl> opened;
+};
+
+class FakeClock : public Clock {
+ public:
+  QDate today() const override { return date; }
+  QDate date{2026, 3, 7};
+};
+
+class FakeRandom : public Random {
+ public:
+  int range(int low, int high) override;
+  std::deque<int> next;  // values handed out first; then `low`
+};
+
+class FakePicker : public Picker {
+ protected:
+  void pickFromDevice(std::function<void(std::optional<PickedPicture>)> done) override { done(std::nullopt); }
+};
+
+class FakeMicrophone : public Microphone {
+ public:
+  bool hasDevice() const override { return false; }
+};
+
+}  // namespace facets::testing
