@@ -6,12 +6,14 @@ import Facets.Ui
 Item {
     id: button
     signal clicked()
+    readonly property alias text: label.text
     width: 900
     height: 420
     property color color: Theme.ocean
 
     // 0: the label
     Text {
+        id: label
         x: 330
         width: parent.width - 370
         height: parent.height - 24

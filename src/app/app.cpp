@@ -29,8 +29,9 @@ bool parseOptions(const QStringList& arguments, AppOptions& options, QString* er
   const QCommandLineOption settings(QStringLiteral("settings"), QStringLiteral("INI file over the shipped settings."), QStringLiteral("FILE"));
   const QCommandLineOption screen(QStringLiteral("screen"), QStringLiteral("Window size, e.g. 2048x1536."), QStringLiteral("WxH"));
   const QCommandLineOption script(QStringLiteral("script"), QStringLiteral("Run an automation script, then exit."), QStringLiteral("FILE"));
+  const QCommandLineOption shots(QStringLiteral("shots"), QStringLiteral("With --script: a PNG after every step into DIR."), QStringLiteral("DIR"));
   const QCommandLineOption virtualTime(QStringLiteral("virtual-time"), QStringLiteral("Frames of exactly 1/60 s, as fast as possible."));
-  parser.addOptions({dataDir, settings, screen, script, virtualTime});
+  parser.addOptions({dataDir, settings, screen, script, shots, virtualTime});
   if (!parser.parse(arguments)) {
     *error = parser.errorText();
     return false;
@@ -40,6 +41,7 @@ bool parseOptions(const QStringList& arguments, AppOptions& options, QString* er
   options.dataDir = parser.value(dataDir);
   options.settingsFile = parser.value(settings);
   options.script = parser.value(script);
+  options.shotsDir = parser.value(shots);
   options.virtualTime = parser.isSet(virtualTime);
   if (parser.isSet(screen)) {
     const QStringList wh = parser.value(screen).split(QLatin1Char('x'));
@@ -65,7 +67,7 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
   }
   log::install(dataDir + QStringLiteral("/facets.log"));
 
-  Settings settings = Settings::fromFiles({QStringLiteral(":/config/facets.ini"), options.settingsFile});
+  Config settings = Config::fromFiles({QStringLiteral(":/config/facets.ini"), options.settingsFile});
   QtHttp http;
   FileAnalytics analytics(dataDir + QStringLiteral("/analytics.jsonl"));
   DesktopBrowser browser;
@@ -103,6 +105,7 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
     std::unique_ptr<Automation> automation;
     if (!options.script.isEmpty()) {
       automation = std::make_unique<Automation>(stage, window);
+      automation->setShotsDir(options.shotsDir);
       QString why;
       if (!automation->loadScript(options.script, &why)) {
         qCritical("%s", qPrintable(why));

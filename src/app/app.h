@@ -13,6 +13,7 @@ struct AppOptions {
   QString settingsFile;   // an INI file over the shipped defaults
   QSize screen{1280, 720};
   QString script;         // automation script to run, if any
+  QString shotsDir;       // a PNG after every script step goes here
   bool virtualTime = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QQuickWindow>
 #include <QTest>
 #include <cstdio>
@@ -87,22 +88,45 @@ bool Automation::loadScript(const QString& path, QString* why) {
   return parseScript(QString::fromUtf8(file.readAll()), QFileInfo(path).absolutePath(), steps_, why);
 }
 
+void Automation::shotOfLastStep() {
+  if (!shotPending_ || shotsDir_.isEmpty()) return;
+  const ScriptStep& s = *shotPending_;
+  shotPending_ = nullptr;
+  QString name = QStringLiteral("%1-%2").arg(++shots_, 3, 10, QLatin1Char('0')).arg(s.verb);
+  if (!s.args.isEmpty()) name += QLatin1Char('-') + QFileInfo(s.args[0]).baseName();
+  name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+  QString why;
+  if (!saveShot(QDir(shotsDir_).filePath(name + QStringLiteral(".png")), &why)) log::write(QStringLiteral("<facets>automation: ") + why);
+}
+
 bool Automation::step(double dt) {
   if (failed_) return false;
   if (waitLeft_ > 0) {
     waitLeft_ -= dt;
     return true;
   }
+  // The state a step led to, once its frame has run.
+  shotOfLastStep();
   if (next_ >= steps_.size()) return false;
   const ScriptStep& s = steps_[next_++];
   QString why;
   if (!run(s, &why)) {
     failed_ = true;
+    shotPending_ = &s;
+    shotOfLastStep();
     failure_ = QStringLiteral("step failed at line %1 (%2): %3").arg(s.line).arg(s.source, why);
     std::fprintf(stderr, "facets: %s\n", qPrintable(failure_));
     log::write(QStringLiteral("<facets>automation: ") + failure_);
     return false;
   }
+  if (s.verb != QLatin1String("screenshot")) shotPending_ = &s;
+  return true;
+}
+
+bool Automation::saveShot(const QString& path, QString* why) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  const QImage image = window_.grabWindow();
+  if (image.isNull() || !image.save(path, "PNG")) return *why = QStringLiteral("could not save %1").arg(path), false;
   return true;
 }
 
@@ -114,6 +138,7 @@ bool Automation::run(const ScriptStep& s, QString* why) {
   if (verb == QLatin1String("tap")) {
     Node n = shown(s.args[0]);
     if (!n) return *why = QStringLiteral("no shown object \"%1\"").arg(s.args[0]), false;
+    window_.grabWindow();  // what the student sees: positioners laid out, as after a rendered frame
     const QPointF c = n.item()->mapToScene(QPointF(n.width() / 2, n.height() / 2));
     QTest::mouseClick(&window_, Qt::LeftButton, Qt::NoModifier, c.toPoint());
     return true;
@@ -151,13 +176,7 @@ bool Automation::run(const ScriptStep& s, QString* why) {
     services().microphone->queueInput(s.args[0]);
     return true;
   }
-  if (verb == QLatin1String("screenshot")) {
-    QDir().mkpath(QFileInfo(s.args[0]).absolutePath());
-    const QImage image = window_.grabWindow();
-    if (image.isNull() || !image.save(s.args[0], "PNG"))
-      return *why = QStringLiteral("could not save %1").arg(s.args[0]), false;
-    return true;
-  }
+  if (verb == QLatin1String("screenshot")) return saveShot(s.args[0], why);
   if (verb == QLatin1String("expect-screen")) {
     if (stage_.currentName() == s.args[0]) return true;
     return *why = QStringLiteral("the screen is \"%1\"").arg(stage_.currentName()), false;

@@ -42,6 +42,8 @@ class Automation {
   Automation(Stage& stage, QQuickWindow& window) : stage_(stage), window_(window) {}
 
   bool loadScript(const QString& path, QString* why);
+  // Saves a PNG of the window after every step into `dir` (the tour).
+  void setShotsDir(const QString& dir) { shotsDir_ = dir; }
   void setSteps(std::vector<ScriptStep> steps) { steps_ = std::move(steps); }
 
   // Runs before a frame of `dt` seconds. False when the script has ended
@@ -52,6 +54,8 @@ class Automation {
 
  private:
   bool run(const ScriptStep& s, QString* why);
+  bool saveShot(const QString& path, QString* why);
+  void shotOfLastStep();
 
   Stage& stage_;
   QQuickWindow& window_;
@@ -60,6 +64,9 @@ class Automation {
   double waitLeft_ = 0;
   bool failed_ = false;
   QString failure_;
+  QString shotsDir_;
+  int shots_ = 0;
+  const ScriptStep* shotPending_ = nullptr;
 };
 
 }  // namespace facets

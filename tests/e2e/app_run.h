@@ -1,0 +1,29 @@
+#pragma once
+// Runs the real app binary on a script, with a data folder of its own.
+#include <QString>
+#include <QTemporaryDir>
+
+#include "core/pure/data_model.h"
+
+namespace facets::e2e {
+
+struct AppRun {
+  int exitCode = -1;
+  QString output;  // stdout and stderr
+};
+
+class AppHarness {
+ public:
+  AppHarness();
+  QString dataDir() const { return dir_.path() + QStringLiteral("/data"); }
+  // A profile file in the data folder, written by the app's own writer.
+  void storeProfile(const QString& id, const DataModel& state) const;
+  // Runs the app in virtual time on `script`; extra arguments follow.
+  AppRun run(const QString& script, const QStringList& extra = {}) const;
+  QString read(const QString& fileInData) const;
+
+ private:
+  QTemporaryDir dir_;
+};
+
+}  // namespace facets::e2e
