@@ -75,9 +75,14 @@ Item {
             border.width: button.activeFocus ? 5 * Theme.u : 0
             border.color: Theme.sun
         }
+        // The word fills the card beside the picture, wherever the menu moves it.
         Text {
-            x: button.mirrored ? 28 * Theme.u : button.height * 1.05
-            width: button.width - button.height * 1.05 - 28 * Theme.u
+            readonly property real gap: 24 * Theme.u
+            x: button.mirrored ? gap : Math.max(gap, badge.x + badge.width + gap)
+            width: button.mirrored ? Math.min(button.width, badge.x) - 2 * gap
+                                   : button.width - x - gap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.smallSize
             height: parent.height - 10 * Theme.u
             text: button.label
             color: "white"

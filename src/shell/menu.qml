@@ -10,6 +10,9 @@ ScreenBase {
 
     readonly property real cardW: width * 0.36
     readonly property real cardH: height * 0.28
+    // On tablets the controller shrinks the buttons and moves them up; they
+    // start lower there so that they end centred below the title.
+    readonly property real rowShift: [768, 1024, 1536, 1668, 2048, 2224].indexOf(width) >= 0 ? height * 0.12 : 0
 
     Logo {
         x: 40 * Theme.u
@@ -35,28 +38,28 @@ ScreenBase {
         objectName: "btn1"
         picture: "📚"; label: "My Vocabulary"; color: Theme.ocean
         width: screen.cardW; height: screen.cardH
-        x: screen.width * 0.25 - width / 2; y: screen.height * 0.38 - height / 2
+        x: screen.width * 0.25 - width / 2; y: screen.height * 0.38 + screen.rowShift - height / 2
         onClicked: controller.Govocabulary()
     }
     MenuButton {
         objectName: "btn2"
         picture: "🌍"; label: "Window to the World"; color: Theme.mint; mirrored: true
         width: screen.cardW; height: screen.cardH
-        x: screen.width * 0.75 - width / 2; y: screen.height * 0.38 - height / 2
+        x: screen.width * 0.75 - width / 2; y: screen.height * 0.38 + screen.rowShift - height / 2
         onClicked: controller.GoWindowtotheWorld()
     }
     MenuButton {
         objectName: "btn3"
         picture: "🪄"; label: "Magic 3D"; color: Theme.grape
         width: screen.cardW; height: screen.cardH
-        x: screen.width * 0.25 - width / 2; y: screen.height * 0.75 - height / 2
+        x: screen.width * 0.25 - width / 2; y: screen.height * 0.75 + screen.rowShift - height / 2
         onClicked: controller.GotoRA()
     }
     MenuButton {
         objectName: "btn4"
         picture: "✅"; label: "Checkpoints"; color: Theme.coral; mirrored: true
         width: screen.cardW; height: screen.cardH
-        x: screen.width * 0.75 - width / 2; y: screen.height * 0.75 - height / 2
+        x: screen.width * 0.75 - width / 2; y: screen.height * 0.75 + screen.rowShift - height / 2
         onClicked: controller.GotoCheckpoints()
     }
 
