@@ -1,9 +1,11 @@
 #include "app/types.h"
 
 #include "accounts/register.h"
+#include "checkpoints/register.h"
 #include "core/register.h"
 #include "platform/register.h"
 #include "shell/register.h"
+#include "vocabulary/register.h"
 
 namespace facets {
 
@@ -12,6 +14,8 @@ void registerAppTypes(QQmlEngine& engine) {
   registerCoreTypes();
   registerShellTypes();
   registerAccountsTypes();
+  registerVocabularyTypes();
+  registerCheckpointsTypes();
 }
 
 }  // namespace facets

@@ -7,7 +7,8 @@
 
 namespace facets {
 
-// Screens not built yet open the placeholder layout, which names them.
+// A screen whose layout is not in the resources (not built yet) opens the
+// placeholder layout, which names it.
 std::vector<ScreenEntry> screenTable();
 
 }  // namespace facets
