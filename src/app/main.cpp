@@ -5,6 +5,8 @@
 #include "app/app.h"
 
 int main(int argc, char** argv) {
+  // Qt 6.4's FFmpeg media backend was seen to crash without an audio device.
+  if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
   QGuiApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Facets"));
   QCoreApplication::setOrganizationName(QStringLiteral("Facets"));
