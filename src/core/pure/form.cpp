@@ -63,7 +63,7 @@ bool isCleanUtf8(std::string_view s, std::string& reason) {
       reason = "invalid UTF-8 at byte " + std::to_string(i);
       return false;
     }
-    if (i + n >= s.size() + 0 && i + n > s.size() - 1 + 1) {
+    if (i + n >= s.size()) {
       reason = "truncated UTF-8 at byte " + std::to_string(i);
       return false;
     }
@@ -119,8 +119,10 @@ bool decodePart(std::string_view raw, std::size_t maxBytes, std::string& out,
 
 std::string encodeForm(const FormFields& fields) {
   std::string out;
+  bool first = true;
   for (const auto& [key, value] : fields) {
-    if (!out.empty() || &key != &fields.front().first) out += '&';
+    if (!first) out += '&';
+    first = false;
     encodeInto(out, key);
     out += '=';
     encodeInto(out, value);

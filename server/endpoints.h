@@ -1,0 +1,54 @@
+#pragma once
+// What each path of the service answers, apart from HTTP itself: a request
+// body in, a status, content type and body out.
+#include <QByteArray>
+#include <QString>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "service_config.h"
+#include "store.h"
+
+namespace facets::service {
+
+struct Reply {
+  int status = 200;
+  QByteArray contentType;
+  QByteArray body;
+};
+
+// The body of a refused account check: exactly 25 characters.
+inline constexpr char kRefusal[] = "Nenhuma conta encontrada.";
+
+class Endpoints {
+ public:
+  Endpoints(ServiceConfig config, Store& store);
+
+  // Where link templates that are paths point when links/base_url is empty.
+  void setOwnBaseUrl(const QString& url) { ownBaseUrl_ = url; }
+
+  Reply checkNovus(const QByteArray& body) const;    // e-mail login
+  Reply checkUserNew(const QByteArray& body) const;  // student number and e-mail
+  Reply saveData(const QByteArray& body);            // progress upload
+  Reply loadUser(const QByteArray& body) const;      // progress download
+  Reply links() const;
+  Reply directory() const;
+  Reply activityPage(const QString& name) const;
+
+ private:
+  using Fields = std::map<std::string, std::string>;
+  // The `required` fields of a form that passed the size cap, the decoder and
+  // the token check, or the reply that refuses it.
+  std::variant<Fields, Reply> acceptForm(const char* what, const QByteArray& body,
+                                         const QString& token,
+                                         const std::vector<std::string>& required) const;
+  Reply accountAnswer(const std::string& email, const std::string& matricula) const;
+
+  ServiceConfig config_;
+  Store& store_;
+  QString ownBaseUrl_;
+};
+
+}  // namespace facets::service

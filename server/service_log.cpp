@@ -1,0 +1,3 @@
+#include "service_log.h"
+
+Q_LOGGING_CATEGORY(lcService, "facets.service", QtInfoMsg)

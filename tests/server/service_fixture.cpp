@@ -1,0 +1,114 @@
+#include "service_fixture.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QTimer>
+
+#include "progress_fields.h"
+
+namespace facets::service::testing {
+namespace {
+
+HttpAnswer wait(QNetworkReply* reply) {
+  QEventLoop loop;
+  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+  if (!reply->isFinished()) loop.exec();
+  HttpAnswer answer;
+  if (reply->isFinished()) {
+    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.body = reply->readAll();
+    answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+  }
+  reply->abort();
+  reply->deleteLater();
+  return answer;
+}
+
+QNetworkAccessManager& manager() {
+  static QNetworkAccessManager* nam = [] {
+    auto* m = new QNetworkAccessManager;
+    m->setProxy(QNetworkProxy::NoProxy);
+    return m;
+  }();
+  return *nam;
+}
+
+constexpr char kAccounts[] = R"([
+  {"login": "ana.souza", "matricula": "1001", "name": "Ana", "full_name": "Ana Beatriz Souza",
+   "course_name": "Kids 2"},
+  {"login": "bia.lima", "name": "Beatriz", "full_name": "Beatriz Lima", "course_name": "Teens 1"},
+  {"login": "caio.rocha", "matricula": "1003", "name": "Caio", "full_name": "Caio Rocha",
+   "course_name": "Kids 1", "active": false}
+])";
+
+}  // namespace
+
+HttpAnswer httpPost(const QString& url, const QByteArray& body) {
+  QNetworkRequest request{QUrl(url)};
+  request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+  return wait(manager().post(request, body));
+}
+
+HttpAnswer httpGet(const QString& url) { return wait(manager().get(QNetworkRequest{QUrl(url)})); }
+
+QByteArray form(const FormFields& fields) { return QByteArray::fromStdString(encodeForm(fields)); }
+
+FormFields uploadForm(const std::string& matricula, const std::string& email,
+                      const std::vector<std::string>& values) {
+  FormFields f = {{"myform_hash", kAccountToken}, {"app_id", "1"}, {"Matricula", matricula},
+                  {"Email", email}};
+  for (std::size_t i = 0; i < counters().size(); ++i) f.emplace_back(counters()[i].field, values.at(i));
+  return f;
+}
+
+FormFields downloadForm(const std::string& matricula, const std::string& email) {
+  return {{"myform_hash", kAccountToken}, {"app_id", "1"}, {"matricula", matricula}, {"email", email}};
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+  file.write(bytes);
+}
+
+void ServiceTest::SetUp() {
+  ASSERT_TRUE(dir_.isValid());
+  writeFile(path("seeds/accounts.json"), kAccounts);
+  writeFile(path("seeds/directory.json"), kDirectoryRows);
+  writeFile(path("seeds/links.json"), R"({
+    "facets1-link1-matricula": "https://practice.example/activity/checkpoint-1-12/?m=@VAR@",
+    "facets1-link2-matricula": "/activity/checkpoint-2-12/?matricula=@VAR@",
+    "facets1-link3-matricula": "/activity/checkpoint-3-12/?matricula=@VAR@",
+    "facets1-link4-matricula": "/activity/checkpoint-4-12/?matricula=@VAR@",
+    "facets1-link1-email": "/activity/checkpoint-1-12/?email=@VAR@",
+    "facets1-link2-email": "/activity/checkpoint-2-12/?email=@VAR@",
+    "facets1-link3-email": "/activity/checkpoint-3-12/?email=@VAR@",
+    "facets1-link4-email": "/activity/checkpoint-4-12/?email=@VAR@"
+  })");
+  start();
+}
+
+void ServiceTest::TearDown() { stop(); }
+
+void ServiceTest::start(const QByteArray& extraIni) {
+  stop();
+  const QString ini = path("config/service.ini");
+  writeFile(ini, QByteArray("[tokens]\naccount=") + kAccountToken + "\nemail_check=" + kEmailToken +
+                     "\n[partner]\nmail_domain=" + kDomain +
+                     "\n[seed]\naccounts=../seeds/accounts.json\ndirectory=../seeds/directory.json"
+                     "\nlinks=../seeds/links.json\n" + extraIni);
+  QString error;
+  const auto config = loadConfig(ini, &error);
+  ASSERT_TRUE(config) << error.toStdString();
+  service_ = std::make_unique<SchoolService>(*config, path("service.sqlite"));
+  ASSERT_NE(service_->listen(QHostAddress::LocalHost, 0), 0);
+}
+
+}  // namespace facets::service::testing

@@ -1,0 +1,80 @@
+#pragma once
+// A school service on a free loopback port with a temporary database, INI
+// file and small seeds, and a blocking HTTP client for it.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "core/pure/form.h"
+#include "school_service.h"
+
+namespace facets::service::testing {
+
+inline constexpr char kAccountToken[] = "TESTKEYS4321";
+inline constexpr char kEmailToken[] = "e2Check9Xy";
+inline constexpr char kDomain[] = "partner.test";
+
+inline constexpr char kCheckNovus[] = "/pupil_app/facets/check_novus.php";
+inline constexpr char kCheckUser[] = "/pupil_app/facets/check_user_new.php";
+inline constexpr char kSaveData[] = "/pupil_app/facets/save_data.php";
+inline constexpr char kLoadUser[] = "/pupil_app/facets/load_user2.php";
+inline constexpr char kLinks[] = "/pupil_app/facets/get_links.php";
+inline constexpr char kDirectory[] = "/filiais-zq/dadosc/get2";
+
+// The directory seed: complete rows, a short one, one with null for its city.
+inline constexpr char kDirectoryRows[] = R"([
+  [1, "SP0001", "Rua A, 1", "01000-000", "(11) 3000-0001", "SP", "São Paulo", "Moema", "Filial", "m@x"],
+  [2, "GO0002", "Rua B, 2", "74000-000", "(62) 3000-0002", "GO", "Goiânia", "Setor Bueno", "ZUVO", "s@x"],
+  [3, "MG0003", "Rua C, 3", "30000-000", "(31) 3000-0003", "MG", "Belo Horizonte"],
+  [4, "BA0004", "Rua D, 4", "40000-000", "(71) 3000-0004", "BA", null, "Barra", "Filial", "b@x"],
+  [5, "AL0005", "Rua E, 5", "57000-000", "(82) 3000-0005", "AL", "Maceió", "Ponta Verde", "Franquia", "p@x"]
+])";
+
+struct HttpAnswer {
+  int status = 0;  // 0: no answer
+  QByteArray body;
+  QByteArray contentType;
+  std::string text() const { return body.toStdString(); }
+};
+
+// Blocking requests, with a time limit so a hang fails instead of stalling.
+HttpAnswer httpPost(const QString& url, const QByteArray& body);
+HttpAnswer httpGet(const QString& url);
+
+QByteArray form(const FormFields& fields);
+// An upload of `values` (in counter order) for the given student.
+FormFields uploadForm(const std::string& matricula, const std::string& email,
+                      const std::vector<std::string>& values);
+FormFields downloadForm(const std::string& matricula, const std::string& email);
+
+void writeFile(const QString& path, const QByteArray& bytes);
+
+class ServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // (Re)starts the service on the same database; `extraIni` is appended to
+  // the settings file. Stops the running one first.
+  void start(const QByteArray& extraIni = {});
+  void stop() { service_.reset(); }
+  QString path(const QString& name) const { return dir_.filePath(name); }
+
+  HttpAnswer post(const char* route, const FormFields& fields) const {
+    return httpPost(base() + route, form(fields));
+  }
+  HttpAnswer post(const char* route, const QByteArray& body) const {
+    return httpPost(base() + route, body);
+  }
+  HttpAnswer get(const QString& route) const { return httpGet(base() + route); }
+  QString base() const { return service_->baseUrl(); }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<SchoolService> service_;
+};
+
+}  // namespace facets::service::testing
