@@ -32,9 +32,9 @@ AppRun AppHarness::run(const QString& script, const QStringList& extra) const {
   }
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  // A real window on the virtual display when there is one.
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"),
-             env.contains(QStringLiteral("DISPLAY")) ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
+  // Offscreen keeps the leak checker's view whole: the X11 platform's GL
+  // drivers are unloaded at exit, which leaves their allocations unnamed.
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   p.setProcessEnvironment(env);
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start(QStringLiteral(FACETS_BINARY),
