@@ -19,6 +19,11 @@ bool isSafeId(const std::string& id) {
 
 bool write(const QString& path, const PlayerData& data, QString* why) {
   const std::string bytes = writeProfile(data);
+  if (bytes.size() > kMaxProfileBytes) {
+    // It could never be read back: keep the file that is there.
+    if (why) *why = QStringLiteral("profile of %1 bytes is too large").arg(bytes.size());
+    return false;
+  }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
       !file.commit()) {
@@ -35,12 +40,9 @@ ReadResult read(const QString& path, PlayerData& out, QString* why) {
     if (why) *why = file.errorString();
     return ReadResult::Unreadable;
   }
-  constexpr qint64 kMaxProfileBytes = 16 * 1024 * 1024;
-  if (file.size() > kMaxProfileBytes) {
-    if (why) *why = QStringLiteral("file too large");
-    return ReadResult::Unreadable;
-  }
-  const QByteArray bytes = file.readAll();
+  // A stream ends at its end record; bytes an older, longer file left after
+  // it are never needed, so no more than the longest stream is read.
+  const QByteArray bytes = file.read(qint64(kMaxProfileBytes));
   file.close();
   std::string reason;
   auto record = readProfile(std::string_view(bytes.constData(), std::size_t(bytes.size())), &reason);

@@ -299,8 +299,8 @@ bool parse(Reader& r, Objects& objects, PlayerData& p) {
       if (type == kStringRecord) {
         if (!r.int32(id, "string record") || !r.string(text, "string record")) return false;
         t = validUtf8(text);
-        if (id == 0 || !objects.add(id, *t))
-          return r.fail("string record id " + std::to_string(id) + " already used");
+        if (id == 0) return r.fail("string record id 0");
+        if (!objects.add(id, *t)) return r.fail("string record id " + std::to_string(id) + " already used");
       } else if (type == kMemberReference) {
         if (!r.int32(id, "member reference")) return false;
         const std::string* s = objects.text(id);
