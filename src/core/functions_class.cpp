@@ -7,6 +7,7 @@
 #include "core/pure/data_model.h"
 #include "core/pure/player_data.h"
 #include "core/pure/profile_listing.h"
+#include "core/pure/resample.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "platform/stage.h"
@@ -127,6 +128,10 @@ void FunctionsClass::afterUpdate(float dt) {
   myTimer += dt;
   // Round half to even (the default floating-point rounding mode).
   MeuTimer = std::int32_t(std::nearbyint(myTimer));
+}
+
+Picture FunctionsClass::ResampleAndCrop(const Picture& source, int targetWidth, int targetHeight) {
+  return resampleAndCrop(source, targetWidth, targetHeight);
 }
 
 void FunctionsClass::ShowMsg(const QString& msg) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/pure/picture.h"
 #include "core/pure/text.h"
 #include "platform/behaviour.h"
 
@@ -44,6 +45,10 @@ class FunctionsClass : public Behaviour {
   Q_INVOKABLE void ShowMsg(const QString& msg);
   Q_INVOKABLE void Ok_msgClick();
   Q_INVOKABLE void Ok_cancelClick();
+
+  // The source cut to the target's proportions and scaled to exactly
+  // targetWidth x targetHeight pixels.
+  static Picture ResampleAndCrop(const Picture& source, int targetWidth, int targetHeight);
 
   // The timer step, once per frame.
   void afterUpdate(float dt) override;
