@@ -35,17 +35,6 @@ QByteArray dump(const ordered_json& value) {
   return QByteArray::fromStdString(value.dump(-1, ' ', false, ordered_json::error_handler_t::replace));
 }
 
-// Equal-time comparison of digests, so neither the content nor the length of
-// the configured token shows in the answer time.
-bool sameToken(const std::string& given, const QString& expected) {
-  const QByteArray a =
-      QCryptographicHash::hash(QByteArray::fromStdString(given), QCryptographicHash::Sha256);
-  const QByteArray b = QCryptographicHash::hash(expected.toUtf8(), QCryptographicHash::Sha256);
-  unsigned char diff = 0;
-  for (qsizetype i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-  return diff == 0;
-}
-
 // How many fields are called `name`, and the value of the last one.
 std::pair<int, const std::string*> lookup(const FormFields& form, std::string_view name) {
   std::pair<int, const std::string*> found{0, nullptr};
@@ -69,6 +58,15 @@ std::string stripTrailingSlash(QString url) {
 }
 
 }  // namespace
+
+bool sameToken(std::string_view given, const QString& expected) {
+  const QByteArray a = QCryptographicHash::hash(
+      QByteArrayView(given.data(), static_cast<qsizetype>(given.size())), QCryptographicHash::Sha256);
+  const QByteArray b = QCryptographicHash::hash(expected.toUtf8(), QCryptographicHash::Sha256);
+  unsigned char diff = 0;
+  for (qsizetype i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+  return diff == 0;
+}
 
 Endpoints::Endpoints(ServiceConfig config, Store& store)
     : config_(std::move(config)), store_(store) {}

@@ -5,6 +5,8 @@
 #include <QString>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -17,7 +19,12 @@ struct Reply {
   int status = 200;
   QByteArray contentType;
   QByteArray body;
+  std::vector<std::pair<QByteArray, QByteArray>> headers;  // besides the content type
 };
+
+// Equal-time comparison of digests, so neither the content nor the length of
+// the configured token shows in the answer time.
+bool sameToken(std::string_view given, const QString& expected);
 
 // The body of a refused account check: exactly 25 characters.
 inline constexpr char kRefusal[] = "Nenhuma conta encontrada.";

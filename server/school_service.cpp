@@ -25,8 +25,10 @@ QHttpServerResponse respond(const char* what, const std::function<Reply()>& hand
     qCWarning(lcService).noquote() << what << "failed:" << e.what();
     reply = {500, "text/plain; charset=utf-8", "Internal Server Error"};
   }
-  return QHttpServerResponse(reply.contentType, reply.body,
-                             static_cast<QHttpServerResponse::StatusCode>(reply.status));
+  QHttpServerResponse response(reply.contentType, reply.body,
+                               static_cast<QHttpServerResponse::StatusCode>(reply.status));
+  for (const auto& [name, value] : reply.headers) response.addHeader(name, value);
+  return response;
 }
 
 std::unique_ptr<Store> openSeeded(const ServiceConfig& config, const QString& databaseFile) {
@@ -48,7 +50,9 @@ QString httpBaseUrl(const QHostAddress& address, quint16 port) {
 }
 
 SchoolService::SchoolService(ServiceConfig config, const QString& databaseFile)
-    : store_(openSeeded(config, databaseFile)), endpoints_(std::move(config), *store_) {
+    : store_(openSeeded(config, databaseFile)),
+      report_(config, *store_),
+      endpoints_(std::move(config), *store_) {
   addRoutes();
 }
 
@@ -73,6 +77,20 @@ void SchoolService::addRoutes() {
   // The practice pages the link templates point at by default.
   server_.route("/activity/<arg>/", Method::Get, [this](const QString& name) {
     return respond("activity", [&] { return endpoints_.activityPage(name); });
+  });
+  // The teacher report.
+  server_.route(literal("/relatorio"), Method::Get, [this](const QHttpServerRequest& r) {
+    return respond("relatorio", [&] { return report_.list(reportRequest(r)); });
+  });
+  server_.route("/relatorio/aluno/<arg>", Method::Get,
+                [this](const QString& id, const QHttpServerRequest& r) {
+                  return respond("relatorio/aluno", [&] { return report_.student(id, reportRequest(r)); });
+                });
+  server_.route(literal("/relatorio/login"), Method::Post, [this](const QHttpServerRequest& r) {
+    return respond("relatorio/login", [&] { return report_.login(reportRequest(r)); });
+  });
+  server_.route(literal("/relatorio/sair"), Method::Post, [this](const QHttpServerRequest& r) {
+    return respond("relatorio/sair", [&] { return report_.logout(reportRequest(r)); });
   });
   server_.setMissingHandler([](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
     qCInfo(lcService).noquote() << QVariant::fromValue(request.method()).toString().toUpper()

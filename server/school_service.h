@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "endpoints.h"
+#include "report.h"
 #include "service_config.h"
 #include "store.h"
 
@@ -29,6 +30,7 @@ class SchoolService {
   void addRoutes();
 
   std::unique_ptr<Store> store_;
+  Report report_;
   Endpoints endpoints_;
   QHttpServer server_;
   QString baseUrl_;

@@ -18,6 +18,12 @@ struct ServiceConfig {
   // this service's own address.
   QString linksBaseUrl;
   qsizetype maxBodyBytes = 64 * 1024;  // limits/max_body_bytes
+  // report/admin_token: the teacher report's token; empty turns the report off.
+  QString reportAdminToken;
+  int reportSessionMinutes = 60;  // report/session_minutes
+  // report/cards: the app's vocabulary content, for the card titles; absolute,
+  // empty: the cards are numbered.
+  QString reportCards;
   QString configDir;                   // folder of the INI file
 };
 

@@ -53,6 +53,43 @@ QStringList migrationSteps(int step) {
   return {};
 }
 
+QString selectProgress() {
+  return "SELECT id, uploaded_at, app_id, matricula, email, " + counterColumns("%1") +
+         " FROM progress";
+}
+
+// A row of selectProgress().
+Progress readProgress(const QSqlQuery& query) {
+  Progress p{query.value(0).toLongLong(), text(query.value(1)), text(query.value(2)),
+             text(query.value(3)), text(query.value(4)), {}};
+  for (std::size_t i = 0; i < counters().size(); ++i)
+    p.values.push_back(query.value(static_cast<int>(5 + i)).toInt());
+  return p;
+}
+
+// The sum of the counter columns that start with `prefix`.
+QString timeSum(const std::string& prefix) {
+  QStringList columns;
+  for (const Counter& c : counters())
+    if (c.column.starts_with(prefix)) columns << QString::fromStdString(c.column);
+  return "(" + columns.join(" + ") + ")";
+}
+
+QStringList orderTerms(ProgressOrder order) {
+  switch (order) {
+    case ProgressOrder::Matricula: return {"matricula"};
+    case ProgressOrder::Email: return {"email COLLATE NOCASE"};
+    case ProgressOrder::UploadedAt: return {"uploaded_at"};
+    case ProgressOrder::WwDone: return {"ww_feitas", "ww_total"};
+    case ProgressOrder::WwTime: return {timeSum("ww_tempo_")};
+    case ProgressOrder::ArDone: return {"ar_feitas", "ar_total"};
+    case ProgressOrder::ArTime: return {timeSum("ar_tempo_")};
+    case ProgressOrder::MvDone: return {"mv_feitas", "mv_total"};
+    case ProgressOrder::MvTime: return {timeSum("mv_tempo_")};
+  }
+  return {"id"};
+}
+
 QString newConnectionName() {
   static QAtomicInt next;
   return QString("facets-service-%1").arg(next.fetchAndAddRelaxed(1));
@@ -196,18 +233,34 @@ void Store::saveProgress(const Progress& p) {
 std::optional<Progress> Store::findProgress(const std::string& matricula,
                                             const std::string& email) const {
   QSqlQuery query = prepare(QSqlDatabase::database(connection_, false),
-                            "SELECT id, uploaded_at, app_id, matricula, email, " +
-                                counterColumns("%1") +
-                                " FROM progress WHERE matricula = ? AND email = ?");
+                            selectProgress() + " WHERE matricula = ? AND email = ?");
   query.addBindValue(text(matricula));
   query.addBindValue(text(email));
   run(query);
   if (!query.next()) return std::nullopt;
-  Progress p{query.value(0).toLongLong(), text(query.value(1)), text(query.value(2)),
-             text(query.value(3)), text(query.value(4)), {}};
-  for (std::size_t i = 0; i < counters().size(); ++i)
-    p.values.push_back(query.value(static_cast<int>(5 + i)).toInt());
-  return p;
+  return readProgress(query);
+}
+
+std::optional<Progress> Store::findProgress(std::int64_t id) const {
+  QSqlQuery query =
+      prepare(QSqlDatabase::database(connection_, false), selectProgress() + " WHERE id = ?");
+  query.addBindValue(static_cast<qlonglong>(id));
+  run(query);
+  if (!query.next()) return std::nullopt;
+  return readProgress(query);
+}
+
+std::vector<Progress> Store::listProgress(ProgressOrder order, bool descending) const {
+  // Only fixed terms reach the statement: the order and direction are enums.
+  QString sql = selectProgress() + " ORDER BY ";
+  const char* dir = descending ? " DESC" : " ASC";
+  for (const QString& term : orderTerms(order)) sql += term + dir + ", ";
+  sql += "id ASC";
+  QSqlQuery query = prepare(QSqlDatabase::database(connection_, false), sql);
+  run(query);
+  std::vector<Progress> out;
+  while (query.next()) out.push_back(readProgress(query));
+  return out;
 }
 
 Links Store::links() const {

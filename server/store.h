@@ -37,6 +37,19 @@ struct Progress {
 
 using Links = std::vector<std::pair<std::string, std::string>>;  // key, template
 
+// Orders of the progress list; each maps to a fixed ORDER BY term.
+enum class ProgressOrder {
+  Matricula,
+  Email,       // case-insensitive
+  UploadedAt,
+  WwDone,      // done, then total
+  WwTime,      // sum of the lesson part times
+  ArDone,
+  ArTime,
+  MvDone,
+  MvTime,
+};
+
 class Store {
  public:
   // Opens `file`, creating it when missing, and brings its schema up to date.
@@ -59,6 +72,9 @@ class Store {
   void saveProgress(const Progress& progress);
   std::optional<Progress> findProgress(const std::string& matricula,
                                        const std::string& email) const;
+  std::optional<Progress> findProgress(std::int64_t id) const;
+  // Every student's row; rows that tie keep the order of their ids.
+  std::vector<Progress> listProgress(ProgressOrder order, bool descending) const;
   Links links() const;
   std::vector<std::string> directoryRows() const;  // each row as JSON text, in order
 

@@ -24,6 +24,7 @@ HttpAnswer wait(QNetworkReply* reply) {
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.body = reply->readAll();
     answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    for (const auto& [name, value] : reply->rawHeaderPairs()) answer.headers.emplace_back(name, value);
   }
   reply->abort();
   reply->deleteLater();
@@ -57,6 +58,24 @@ HttpAnswer httpPost(const QString& url, const QByteArray& body) {
 
 HttpAnswer httpGet(const QString& url) { return wait(manager().get(QNetworkRequest{QUrl(url)})); }
 
+HttpAnswer httpSend(const QByteArray& method, const QString& url, const HeaderList& headers,
+                    const QByteArray& body) {
+  QNetworkRequest request{QUrl(url)};
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+  request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+  if (!body.isEmpty())
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+  for (const auto& [name, value] : headers) request.setRawHeader(name, value);
+  return wait(manager().sendCustomRequest(request, method, body));
+}
+
+QByteArray HttpAnswer::header(const QByteArray& name) const {
+  for (const auto& [key, value] : headers)
+    if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+  return {};
+}
+
 QByteArray form(const FormFields& fields) { return QByteArray::fromStdString(encodeForm(fields)); }
 
 FormFields uploadForm(const std::string& matricula, const std::string& email,
@@ -69,6 +88,15 @@ FormFields uploadForm(const std::string& matricula, const std::string& email,
 
 FormFields downloadForm(const std::string& matricula, const std::string& email) {
   return {{"myform_hash", kAccountToken}, {"app_id", "1"}, {"matricula", matricula}, {"email", email}};
+}
+
+std::vector<std::string> counterValues(const std::map<std::string, int>& byColumn) {
+  std::vector<std::string> v;
+  for (const Counter& c : counters()) {
+    const auto it = byColumn.find(c.column);
+    v.push_back(std::to_string(it == byColumn.end() ? 0 : it->second));
+  }
+  return v;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {

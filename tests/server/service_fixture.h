@@ -6,8 +6,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/pure/form.h"
 #include "school_service.h"
@@ -34,22 +37,33 @@ inline constexpr char kDirectoryRows[] = R"([
   [5, "AL0005", "Rua E, 5", "57000-000", "(82) 3000-0005", "AL", "Maceió", "Ponta Verde", "Franquia", "p@x"]
 ])";
 
+using HeaderList = std::vector<std::pair<QByteArray, QByteArray>>;
+
 struct HttpAnswer {
   int status = 0;  // 0: no answer
   QByteArray body;
   QByteArray contentType;
+  HeaderList headers;
   std::string text() const { return body.toStdString(); }
+  // The value of the first header called `name` (any case), or empty.
+  QByteArray header(const QByteArray& name) const;
 };
 
 // Blocking requests, with a time limit so a hang fails instead of stalling.
 HttpAnswer httpPost(const QString& url, const QByteArray& body);
 HttpAnswer httpGet(const QString& url);
+// A request as given: no cookie jar, redirects not followed. A body is sent
+// as a URL-encoded form.
+HttpAnswer httpSend(const QByteArray& method, const QString& url, const HeaderList& headers,
+                    const QByteArray& body = {});
 
 QByteArray form(const FormFields& fields);
 // An upload of `values` (in counter order) for the given student.
 FormFields uploadForm(const std::string& matricula, const std::string& email,
                       const std::vector<std::string>& values);
 FormFields downloadForm(const std::string& matricula, const std::string& email);
+// Upload values: zero but for the given counter columns (e.g. "ww_tempo_a").
+std::vector<std::string> counterValues(const std::map<std::string, int>& byColumn);
 
 void writeFile(const QString& path, const QByteArray& bytes);
 

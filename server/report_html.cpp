@@ -1,0 +1,125 @@
+#include "report_html.h"
+
+#include <QDateTime>
+
+namespace facets::service::html {
+namespace {
+
+constexpr char kStyle[] = R"css(
+:root { color-scheme: light; --ink: #1f2937; --muted: #6b7280; --line: #e5e7eb;
+  --paper: #ffffff; --back: #f3f5f9; --accent: #2f5fd0;
+  --ww: #2f6fde; --ar: #e0731f; --mv: #23946a; }
+* { box-sizing: border-box; }
+body { margin: 0; background: var(--back); color: var(--ink);
+  font: 15px/1.45 system-ui, -apple-system, "Segoe UI", Roboto, "Noto Sans", "DejaVu Sans",
+    "Helvetica Neue", Arial, sans-serif; }
+a { color: var(--accent); text-decoration: none; }
+a:hover, a:focus { text-decoration: underline; }
+.top { background: linear-gradient(120deg, #24418f, #2f6fde); color: #fff; }
+.top .inner { max-width: 1180px; margin: 0 auto; padding: 22px 28px;
+  display: flex; align-items: center; justify-content: space-between; gap: 16px; }
+.top h1 { margin: 0; font-size: 24px; font-weight: 650; letter-spacing: .2px;
+  overflow-wrap: anywhere; }
+.top p { margin: 4px 0 0; opacity: .85; }
+.top a { color: #fff; }
+.top button { font: inherit; color: #fff; background: rgba(255,255,255,.14);
+  border: 1px solid rgba(255,255,255,.45); border-radius: 8px; padding: 6px 16px; cursor: pointer; }
+.top button:hover { background: rgba(255,255,255,.26); }
+main { max-width: 1180px; margin: 0 auto; padding: 24px 28px 40px; }
+.panel { background: var(--paper); border-radius: 12px; box-shadow: 0 1px 3px rgba(15,23,42,.08),
+  0 6px 18px rgba(15,23,42,.05); overflow: hidden; }
+table { width: 100%; border-collapse: collapse; }
+th, td { padding: 10px 14px; text-align: left; border-bottom: 1px solid var(--line); }
+thead th { background: #f8fafc; font-size: 13px; font-weight: 600; color: #374151; white-space: nowrap; }
+thead th a { color: inherit; }
+thead th.sorted a { color: var(--accent); }
+thead th .arrow { font-size: 11px; margin-left: 3px; }
+thead tr.areas th { text-align: center; font-size: 12px; text-transform: uppercase;
+  letter-spacing: .6px; border-bottom: 3px solid; }
+thead tr.areas th.blank { border-bottom: 1px solid var(--line); }
+thead tr.areas th.ww { border-color: var(--ww); color: var(--ww); }
+thead tr.areas th.ar { border-color: var(--ar); color: var(--ar); }
+thead tr.areas th.mv { border-color: var(--mv); color: var(--mv); }
+tbody tr:nth-child(even) { background: #fafbfd; }
+tbody tr:hover { background: #eef3ff; }
+tbody tr:last-child td { border-bottom: 0; }
+td.num, th.num { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
+td.email { overflow-wrap: anywhere; }
+td.uploaded { white-space: nowrap; color: #4b5563; }
+.hint { margin: 0 0 12px; color: var(--muted); font-size: 14px; }
+.empty { padding: 36px; text-align: center; color: var(--muted); }
+.cards { display: grid; grid-template-columns: repeat(auto-fit, minmax(240px, 1fr)); gap: 16px;
+  margin-bottom: 20px; }
+.card { background: var(--paper); border-radius: 12px; padding: 16px 18px; border-top: 4px solid;
+  box-shadow: 0 1px 3px rgba(15,23,42,.08); }
+.card.ww { border-color: var(--ww); } .card.ar { border-color: var(--ar); }
+.card.mv { border-color: var(--mv); }
+.card h2 { margin: 0 0 6px; font-size: 14px; color: var(--muted); font-weight: 600; }
+.card .big { font-size: 26px; font-weight: 650; font-variant-numeric: tabular-nums; }
+.card .small { color: var(--muted); }
+section.chart { background: var(--paper); border-radius: 12px; padding: 18px 20px; margin-bottom: 20px;
+  box-shadow: 0 1px 3px rgba(15,23,42,.08); }
+section.chart h2 { margin: 0 0 4px; font-size: 17px; }
+section.chart p { margin: 0 0 12px; color: var(--muted); }
+svg.bars { display: block; max-width: 100%; height: auto; }
+svg.bars text { font-size: 13px; fill: #374151; }
+svg.bars text.value { fill: #111827; font-variant-numeric: tabular-nums; }
+svg.bars rect.track { fill: #eef1f6; }
+svg.bars.ww rect.bar { fill: var(--ww); } svg.bars.ar rect.bar { fill: var(--ar); }
+svg.bars.mv rect.bar { fill: var(--mv); }
+.login { display: grid; place-items: center; min-height: 100vh; padding: 24px; }
+.login .box { background: var(--paper); width: 100%; max-width: 400px; padding: 28px 30px;
+  border-radius: 14px; box-shadow: 0 10px 30px rgba(15,23,42,.12); }
+.login h1 { margin: 0 0 6px; font-size: 22px; }
+.login p { margin: 0 0 18px; color: var(--muted); }
+.login label { display: block; font-weight: 600; margin-bottom: 6px; }
+.login input { width: 100%; font: inherit; padding: 9px 12px; border: 1px solid #cbd5e1;
+  border-radius: 8px; margin-bottom: 16px; }
+.login input:focus { outline: 2px solid #93b4ff; border-color: var(--accent); }
+.login button { width: 100%; font: inherit; font-weight: 600; color: #fff; background: var(--accent);
+  border: 0; border-radius: 8px; padding: 10px; cursor: pointer; }
+.login .error { color: #b91c1c; background: #fef2f2; border: 1px solid #fecaca; border-radius: 8px;
+  padding: 8px 12px; }
+)css";
+
+}  // namespace
+
+QString escape(const QString& text) {
+  // toHtmlEscaped covers & < > "; the apostrophe is added for single-quoted attributes.
+  return text.toHtmlEscaped().replace('\'', "&#39;");
+}
+
+QString escape(const std::string& text) { return escape(QString::fromStdString(text)); }
+
+QString minutesSeconds(std::int64_t seconds) {
+  const bool negative = seconds < 0;
+  const std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(seconds) : static_cast<std::uint64_t>(seconds);
+  return QString("%1%2:%3")
+      .arg(negative ? "-" : "")
+      .arg(magnitude / 60)
+      .arg(magnitude % 60, 2, 10, QChar('0'));
+}
+
+QString minutesAndSeconds(std::int64_t seconds) {
+  return QString("%1 (%2 s)").arg(minutesSeconds(seconds)).arg(seconds);
+}
+
+QString uploadTime(const std::string& iso) {
+  const QString text = QString::fromStdString(iso);
+  const QDateTime when = QDateTime::fromString(text, Qt::ISODate);
+  if (!when.isValid()) return escape(text);
+  return QString("<time datetime=\"%1\">%2 UTC</time>")
+      .arg(escape(text), when.toUTC().toString("dd/MM/yyyy HH:mm"));
+}
+
+QByteArray page(const QString& title, const QString& body) {
+  return (QString("<!doctype html>\n<html lang=\"pt-BR\"><head><meta charset=\"utf-8\">"
+                  "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+                  "<meta name=\"robots\" content=\"noindex\"><title>") +
+          escape(title) + "</title><style>" + kStyle + "</style></head>\n<body>" + body +
+          "</body></html>\n")
+      .toUtf8();
+}
+
+}  // namespace facets::service::html

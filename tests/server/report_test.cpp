@@ -1,0 +1,451 @@
+// The teacher report: who gets in (Bearer token, login form and its session
+// cookie), the sorted list of students, one student's charts, and escaping
+// of everything the uploads put on the pages.
+#include <gmock/gmock.h>
+
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUrlQuery>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "report_access.h"
+#include "service_fixture.h"
+
+namespace facets::service::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::UnorderedElementsAre;
+
+constexpr char kAdminToken[] = "adm-Q7c2Lw9XvT4pZr8NbK3s";
+const QByteArray kReportIni = QByteArray("[report]\nadmin_token=") + kAdminToken + "\n";
+
+HeaderList bearer(const QByteArray& token = kAdminToken) {
+  return {{"Authorization", "Bearer " + token}};
+}
+
+std::vector<std::string> matches(const std::string& text, const QString& pattern) {
+  std::vector<std::string> out;
+  auto it = QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption)
+                .globalMatch(QString::fromStdString(text));
+  while (it.hasNext()) out.push_back(it.next().captured(1).toStdString());
+  return out;
+}
+
+// The e-mails of the list's rows, top to bottom, as they appear in the markup.
+std::vector<std::string> listedEmails(const std::string& page) {
+  return matches(page, R"(<td class="email"><a href="[^"]*">(.*?)</a></td>)");
+}
+
+// The text of each cell of the row of the student with stored id `id`.
+std::vector<std::string> rowCells(const std::string& page, const std::string& id) {
+  const auto rows = matches(page, QString(R"(<tr data-id="%1">(.*?)</tr>)").arg(id.c_str()));
+  if (rows.size() != 1) return {};
+  std::vector<std::string> cells;
+  for (const std::string& cell : matches(rows[0], "<td[^>]*>(.*?)</td>"))
+    cells.push_back(
+        QString::fromStdString(cell).remove(QRegularExpression("<[^>]*>")).toStdString());
+  return cells;
+}
+
+// One chart section of a student's page.
+std::string chart(const std::string& page, const char* area) {
+  const auto found =
+      matches(page, QString(R"(<section class="chart" id="%1">(.*?)</section>)").arg(area));
+  return found.size() == 1 ? found[0] : std::string();
+}
+
+class ReportTest : public ServiceTest {
+ protected:
+  void SetUp() override {
+    ServiceTest::SetUp();
+    start(kReportIni);
+  }
+
+  HttpAnswer getWith(const QString& route, const HeaderList& headers = {}) const {
+    return httpSend("GET", base() + route, headers);
+  }
+  HttpAnswer loginWith(const QByteArray& formBody) const {
+    return httpSend("POST", base() + "/relatorio/login", {}, formBody);
+  }
+
+  // Uploads a student and returns the stored row id.
+  std::string upload(const std::string& matricula, const std::string& email,
+                     const std::map<std::string, int>& counters) {
+    EXPECT_EQ(post(kSaveData, uploadForm(matricula, email, counterValues(counters))).status, 200);
+    const HttpAnswer row = post(kLoadUser, downloadForm(matricula, email));
+    return nlohmann::json::parse(row.text()).at(0).value("id", "");
+  }
+
+  // Gives the uploads the times `byEmail`, on the stopped service's database.
+  void setUploadTimes(const std::map<std::string, std::string>& byEmail) {
+    stop();
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "report-test");
+      db.setDatabaseName(path("service.sqlite"));
+      ASSERT_TRUE(db.open());
+      for (const auto& [email, time] : byEmail) {
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.prepare("UPDATE progress SET uploaded_at = ? WHERE email = ?"));
+        q.addBindValue(QString::fromStdString(time));
+        q.addBindValue(QString::fromStdString(email));
+        ASSERT_TRUE(q.exec());
+        ASSERT_EQ(q.numRowsAffected(), 1) << email;
+      }
+      db.close();
+    }
+    QSqlDatabase::removeDatabase("report-test");
+    start(kReportIni);
+  }
+
+  // Four students whose order differs for every column of the list.
+  void uploadFourStudents() {
+    upload("3003", "dora@escola.test",
+           {{"ww_feitas", 1},
+            {"ww_total", 4},
+            {"ww_tempo_a", 100},
+            {"ww_tempo_c", 50},
+            {"ww_tempo_d", 150},
+            {"ar_feitas", 2},
+            {"ar_total", 2},
+            {"ar_tempo_a", 15},
+            {"ar_tempo_b", 5},
+            {"mv_feitas", 20},
+            {"mv_total", 28},
+            {"mv_tempo_a", 65},
+            {"mv_tempo_d", 30}});
+    upload("4004", "ana@escola.test",
+           {{"ww_feitas", 3},
+            {"ww_total", 4},
+            {"ww_tempo_a", 100},
+            {"ar_feitas", 1},
+            {"ar_total", 2},
+            {"ar_tempo_a", 30},
+            {"mv_feitas", 10},
+            {"mv_total", 28},
+            {"mv_tempo_ab", 200}});
+    upload("1001", "caio@escola.test",
+           {{"ww_feitas", 2},
+            {"ww_total", 4},
+            {"ww_tempo_a", 100},
+            {"ww_tempo_b", 100},
+            {"ww_tempo_c", 100},
+            {"ww_tempo_d", 100},
+            {"ar_total", 2},
+            {"ar_tempo_b", 40},
+            {"mv_feitas", 5},
+            {"mv_total", 28},
+            {"mv_tempo_a", 300}});
+    upload("2002", "bia@escola.test",
+           {{"ww_feitas", 4},
+            {"ww_total", 4},
+            {"ww_tempo_a", 50},
+            {"ww_tempo_b", 50},
+            {"ww_tempo_c", 50},
+            {"ww_tempo_d", 50},
+            {"ar_feitas", 1},
+            {"ar_total", 2},
+            {"ar_tempo_a", 10},
+            {"mv_feitas", 1},
+            {"mv_total", 28},
+            {"mv_tempo_b", 150}});
+    setUploadTimes({{"dora@escola.test", "2024-03-01T10:00:00Z"},
+                    {"ana@escola.test", "2024-03-01T09:00:00Z"},
+                    {"caio@escola.test", "2024-03-02T08:00:00Z"},
+                    {"bia@escola.test", "2024-03-05T12:30:00Z"}});
+  }
+};
+
+TEST_F(ReportTest, WithoutTheTokenEveryPageIsTheLoginFormWith401) {
+  const std::string id = upload("1001", "ana@escola.test", {{"ww_feitas", 1}});
+  const QString student = QString::fromStdString("/relatorio/aluno/" + id);
+  const QByteArray token = kAdminToken;
+  struct Case {
+    const char* what;
+    QString route;
+    HeaderList headers;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", "/relatorio", {}},
+      {"nothing, student page", student, {}},
+      {"wrong Bearer token", "/relatorio", bearer("not-the-token")},
+      {"the token but its last character", "/relatorio", bearer(token.chopped(1))},
+      {"the token and one more character", student, bearer(token + "x")},
+      {"empty Bearer", "/relatorio", {{"Authorization", "Bearer "}}},
+      {"the token under another scheme", "/relatorio", {{"Authorization", "Basic " + token}}},
+      {"the token alone", "/relatorio", {{"Authorization", token}}},
+      {"the token in the address", "/relatorio?token=" + token, {}},
+      {"the token in the address, student page", student + "?admin_token=" + token, {}},
+      {"a made-up session",
+       "/relatorio",
+       {{"Cookie", "facets_report=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"}}},
+      {"the token as the session", student, {{"Cookie", "facets_report=" + token}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const HttpAnswer a = getWith(c.route, c.headers);
+    EXPECT_EQ(a.status, 401);
+    EXPECT_TRUE(a.header("WWW-Authenticate").startsWith("Bearer"))
+        << a.header("WWW-Authenticate").constData();
+    EXPECT_THAT(a.text(), HasSubstr(R"(<form method="post" action="/relatorio/login">)"));
+    EXPECT_THAT(a.text(), HasSubstr(R"(name="token" type="password")"));
+    EXPECT_THAT(a.text(), Not(HasSubstr("ana@escola.test")));
+  }
+}
+
+TEST_F(ReportTest, BearerTokenOpensThePagesWhichFetchNothing) {
+  const std::string id = upload("1001", "ana@escola.test", {{"ww_feitas", 1}});
+  for (const char* scheme : {"Bearer ", "bearer ", "BEARER  "}) {
+    SCOPED_TRACE(scheme);
+    const HeaderList headers = {{"Authorization", scheme + QByteArray(kAdminToken)}};
+    for (const QString& route :
+         {QString("/relatorio"), QString::fromStdString("/relatorio/aluno/" + id)}) {
+      SCOPED_TRACE(route.toStdString());
+      const HttpAnswer a = getWith(route, headers);
+      ASSERT_EQ(a.status, 200);
+      EXPECT_EQ(a.contentType, "text/html; charset=utf-8");
+      EXPECT_THAT(a.text(), HasSubstr("ana@escola.test"));
+      EXPECT_EQ(a.header("Cache-Control"), "no-store");
+      EXPECT_THAT(a.header("Content-Security-Policy").toStdString(),
+                  HasSubstr("default-src 'none'"));
+      for (const char* fetching : {"<script", "<link", "src=", "@import", "url(", "@font-face"})
+        EXPECT_THAT(a.text(), Not(HasSubstr(fetching)));
+    }
+  }
+}
+
+TEST_F(ReportTest, LoginFormSetsASessionCookieThatOpensThePagesUntilLogout) {
+  const std::string id = upload("1001", "ana@escola.test", {{"ww_feitas", 1}});
+  for (const QByteArray& wrong :
+       {QByteArray("token=nope"), QByteArray("token="), QByteArray(""),
+        QByteArray("other=") + kAdminToken, QByteArray("token=nope&token=") + kAdminToken}) {
+    SCOPED_TRACE(wrong.toStdString());
+    const HttpAnswer a = loginWith(wrong);
+    EXPECT_EQ(a.status, 401);
+    EXPECT_TRUE(a.header("Set-Cookie").isEmpty());
+    EXPECT_THAT(a.text(), HasSubstr("Token incorreto"));
+  }
+
+  const auto login = [&] {
+    const HttpAnswer a = loginWith(QByteArray("token=") + kAdminToken);
+    EXPECT_EQ(a.status, 303);
+    EXPECT_EQ(a.header("Location"), "/relatorio");
+    for (const auto& [name, value] : a.headers)
+      EXPECT_FALSE(value.contains(kAdminToken)) << name.constData();
+    EXPECT_FALSE(a.body.contains(kAdminToken));
+    return a.header("Set-Cookie");
+  };
+  const QByteArray cookie = login();
+  const QList<QByteArray> parts = cookie.split(';');
+  ASSERT_GE(parts.size(), 1);
+  const QByteArray pair = parts[0].trimmed();
+  ASSERT_TRUE(pair.startsWith("facets_report=")) << cookie.constData();
+  const QByteArray session = pair.mid(QByteArray("facets_report=").size());
+  EXPECT_EQ(session.size(), 43) << "32 random bytes, base64url";
+  std::vector<std::string> attributes;
+  for (const QByteArray& p : parts.mid(1)) attributes.push_back(p.trimmed().toStdString());
+  EXPECT_THAT(attributes, UnorderedElementsAre("Path=/relatorio", "Max-Age=3600", "HttpOnly",
+                                               "SameSite=Strict"));
+
+  const QByteArray otherSession =
+      login().split(';')[0].trimmed().mid(QByteArray("facets_report=").size());
+  EXPECT_NE(otherSession, session);
+
+  const QString student = QString::fromStdString("/relatorio/aluno/" + id);
+  for (const QByteArray& header :
+       {"facets_report=" + session, "theme=dark; facets_report=" + session + "; lang=pt"}) {
+    SCOPED_TRACE(header.toStdString());
+    EXPECT_EQ(getWith("/relatorio", {{"Cookie", header}}).status, 200);
+    EXPECT_EQ(getWith(student, {{"Cookie", header}}).status, 200);
+  }
+
+  const HttpAnswer out =
+      httpSend("POST", base() + "/relatorio/sair", {{"Cookie", "facets_report=" + session}});
+  EXPECT_EQ(out.status, 303);
+  EXPECT_EQ(out.header("Location"), "/relatorio");
+  EXPECT_THAT(out.header("Set-Cookie").toStdString(), HasSubstr("Max-Age=0"));
+  EXPECT_EQ(getWith("/relatorio", {{"Cookie", "facets_report=" + session}}).status, 401);
+  EXPECT_EQ(getWith("/relatorio", {{"Cookie", "facets_report=" + otherSession}}).status, 200);
+
+  // Sessions live in the running service only, for report/session_minutes.
+  start(kReportIni + "session_minutes=5\n");
+  EXPECT_EQ(getWith("/relatorio", {{"Cookie", "facets_report=" + otherSession}}).status, 401);
+  EXPECT_THAT(login().toStdString(), HasSubstr("Max-Age=300"));
+}
+
+TEST_F(ReportTest, WithoutAConfiguredTokenNobodyGetsIn) {
+  start("[report]\nadmin_token=\n");
+  EXPECT_EQ(getWith("/relatorio", {{"Authorization", "Bearer "}}).status, 401);
+  EXPECT_EQ(getWith("/relatorio", {{"Authorization", "Bearer"}}).status, 401);
+  for (const QByteArray& body : {QByteArray("token="), QByteArray("token=+")}) {
+    const HttpAnswer a = loginWith(body);
+    EXPECT_EQ(a.status, 401);
+    EXPECT_TRUE(a.header("Set-Cookie").isEmpty());
+  }
+}
+
+TEST(ReportAccessTest, SessionsEndAtTheirLifetimeOrOnLogout) {
+  using namespace std::chrono_literals;
+  ReportAccess access("secret", 60min);
+  const ReportAccess::Clock::time_point t0{};
+  const QByteArray a = access.startSession(t0);
+  const QByteArray b = access.startSession(t0 + 10min);
+  EXPECT_TRUE(access.sessionValid(a, t0 + 59min + 59s));
+  EXPECT_FALSE(access.sessionValid(a, t0 + 60min));
+  EXPECT_TRUE(access.sessionValid(b, t0 + 60min));
+  access.endSession(b);
+  EXPECT_FALSE(access.sessionValid(b, t0 + 11min));
+  EXPECT_FALSE(access.sessionValid({}, t0));
+  EXPECT_FALSE(ReportAccess("secret", 60min).sessionValid(a, t0))
+      << "sessions belong to one service";
+}
+
+TEST_F(ReportTest, ListIsSortedByEachColumnBothWays) {
+  uploadFourStudents();
+  const std::string ana = "ana@escola.test", bia = "bia@escola.test", caio = "caio@escola.test",
+                    dora = "dora@escola.test";
+  struct Case {
+    const char* sort;
+    std::vector<std::string> ascending;
+    std::vector<std::string> descending;
+  };
+  const std::vector<Case> cases = {
+      {"matricula", {caio, bia, dora, ana}, {ana, dora, bia, caio}},
+      {"email", {ana, bia, caio, dora}, {dora, caio, bia, ana}},
+      {"envio", {ana, dora, caio, bia}, {bia, caio, dora, ana}},
+      {"ww", {dora, caio, ana, bia}, {bia, ana, caio, dora}},
+      {"ww_tempo", {ana, bia, dora, caio}, {caio, dora, bia, ana}},
+      // ana and bia tie; ties keep the upload order both ways.
+      {"ar", {caio, ana, bia, dora}, {dora, ana, bia, caio}},
+      {"ar_tempo", {bia, dora, ana, caio}, {caio, ana, dora, bia}},
+      {"mv", {bia, caio, ana, dora}, {dora, ana, caio, bia}},
+      {"mv_tempo", {dora, bia, ana, caio}, {caio, ana, bia, dora}},
+  };
+  for (const Case& c : cases) {
+    for (const bool descending : {false, true}) {
+      const QString dir = descending ? "desc" : "asc";
+      SCOPED_TRACE(std::string(c.sort) + " " + dir.toStdString());
+      const HttpAnswer a = getWith(QString("/relatorio?sort=%1&dir=%2").arg(c.sort, dir), bearer());
+      ASSERT_EQ(a.status, 200);
+      EXPECT_EQ(listedEmails(a.text()), descending ? c.descending : c.ascending);
+      // The sorted column's link turns the order round.
+      EXPECT_THAT(a.text(), HasSubstr(QString("href=\"/relatorio?sort=%1&amp;dir=%2\"")
+                                          .arg(c.sort, descending ? "asc" : "desc")
+                                          .toStdString()));
+    }
+  }
+
+  // Names outside the list's columns give the default order: by e-mail, A to Z.
+  for (const auto& [sort, dir] :
+       std::vector<std::pair<QString, QString>>{{"", ""},
+                                                {"ww_feitas", "desc"},
+                                                {"EMAIL", "desc"},
+                                                {"email DESC", "asc"},
+                                                {"matricula; DROP TABLE progress; --", "asc"},
+                                                {"(SELECT 1)", "desc"},
+                                                {"1", "desc"}}) {
+    SCOPED_TRACE((sort + " / " + dir).toStdString());
+    QUrlQuery query;
+    query.addQueryItem("sort", sort);
+    query.addQueryItem("dir", dir);
+    const HttpAnswer a = getWith("/relatorio?" + query.toString(QUrl::FullyEncoded), bearer());
+    ASSERT_EQ(a.status, 200);
+    EXPECT_EQ(listedEmails(a.text()), (std::vector{ana, bia, caio, dora}));
+  }
+  // An unknown direction of a known column is ascending.
+  EXPECT_EQ(listedEmails(getWith("/relatorio?sort=ww&dir=sideways", bearer()).text()),
+            (std::vector{dora, caio, ana, bia}));
+}
+
+TEST_F(ReportTest, ListRowShowsTheCountsAndTimesOfEachArea) {
+  uploadFourStudents();
+  const std::string page = getWith("/relatorio", bearer()).text();
+  // dora: student number, e-mail, upload time, then done/total and time per area.
+  EXPECT_EQ(rowCells(page, "1"),
+            (std::vector<std::string>{"3003", "dora@escola.test", "01/03/2024 10:00 UTC", "1/4",
+                                      "5:00", "2/2", "0:20", "20/28", "1:35"}));
+  EXPECT_THAT(page, HasSubstr(R"(<a href="/relatorio/aluno/1">dora@escola.test</a>)"));
+  EXPECT_THAT(page, HasSubstr(R"(title="300 segundos">5:00<)"));
+}
+
+TEST_F(ReportTest, StudentPageChartsEveryPartAndScreenAndEachCardWithTime) {
+  writeFile(
+      path("config/cards.json"),
+      R"([{"title": "Animals & <Pets>"}, {"title": "Food"}, {"title": "Toys"}, {"title": 5}])");
+  uploadFourStudents();
+  start(kReportIni + "cards=cards.json\n");
+  const HttpAnswer a = getWith("/relatorio/aluno/1", bearer());
+  ASSERT_EQ(a.status, 200);
+  const std::string page = a.text();
+  const QString bar = R"re(<rect class="bar" data-seconds="(-?\d+)")re";
+  const QString label = R"(<text class="label"[^>]*>(.*?)</text>)";
+
+  struct Case {
+    const char* area;
+    std::vector<std::string> seconds;
+    std::vector<std::string> labels;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"ww", {"100", "0", "50", "150"}, {"Parte A", "Parte B", "Parte C", "Parte D"}},
+           {"ar", {"15", "5"}, {"Tela AR", "Tela AR2"}},
+           // Only the cards with time; card 4's title is not a text.
+           {"mv", {"65", "30"}, {"Animals &amp; &lt;Pets&gt;", "Cartão 4"}},
+       }) {
+    SCOPED_TRACE(c.area);
+    const std::string section = chart(page, c.area);
+    ASSERT_THAT(section, HasSubstr("<svg class=\"bars " + std::string(c.area) + "\""));
+    EXPECT_EQ(matches(section, bar), c.seconds);
+    EXPECT_EQ(matches(section, label), c.labels);
+  }
+  const std::string ww = chart(page, "ww");
+  EXPECT_THAT(ww, HasSubstr(">2:30 (150 s)</text>"));
+  EXPECT_THAT(ww, HasSubstr("Total: 5:00 (300 s)"));
+  EXPECT_THAT(chart(page, "mv"), HasSubstr(">1:05 (65 s)</text>"));
+  EXPECT_THAT(chart(page, "mv"), HasSubstr("2 de 28 cartões com tempo"));
+  // Bars are as long as their times, relative to the longest.
+  const auto widths = matches(ww, R"re(<rect class="bar"[^>]* width="(\d+)")re");
+  ASSERT_EQ(widths.size(), 4u);
+  EXPECT_EQ(std::stoi(widths[1]), 0);
+  EXPECT_NEAR(std::stoi(widths[2]) * 3, std::stoi(widths[3]), 3);
+  EXPECT_NEAR(std::stoi(widths[0]) * 3, std::stoi(widths[3]) * 2, 3);
+
+  // A card file that cannot be used numbers the cards; the service still runs.
+  writeFile(path("config/cards.json"), "not json");
+  start(kReportIni + "cards=cards.json\n");
+  EXPECT_EQ(matches(chart(getWith("/relatorio/aluno/1", bearer()).text(), "mv"), label),
+            (std::vector<std::string>{"Cartão 1", "Cartão 4"}));
+}
+
+TEST_F(ReportTest, UnknownOrMalformedStudentIdsAreNotFound) {
+  uploadFourStudents();
+  for (const char* id : {"99", "0", "-1", "abc", "1%20OR%201=1", "01", "99999999999999999999"}) {
+    SCOPED_TRACE(id);
+    const HttpAnswer a = getWith(QString("/relatorio/aluno/") + id, bearer());
+    EXPECT_EQ(a.status, 404);
+    EXPECT_THAT(a.text(), Not(HasSubstr("@escola.test")));
+  }
+}
+
+TEST_F(ReportTest, UploadedTextIsEscapedOnEveryPage) {
+  const std::string email = R"(<script>alert(1)</script>"'&%1@escola.test)";
+  const std::string matricula = R"re(<img src=x onerror="alert(2)">)re";
+  const std::string id = upload(matricula, email, {{"ww_feitas", 1}});
+  const std::string escapedEmail =
+      "&lt;script&gt;alert(1)&lt;/script&gt;&quot;&#39;&amp;%1@escola.test";
+  const std::string escapedNumber = "&lt;img src=x onerror=&quot;alert(2)&quot;&gt;";
+  for (const std::string route : {std::string("/relatorio"), "/relatorio/aluno/" + id}) {
+    SCOPED_TRACE(route);
+    const HttpAnswer a = getWith(QString::fromStdString(route), bearer());
+    ASSERT_EQ(a.status, 200);
+    EXPECT_THAT(a.text(), Not(HasSubstr("<script")));
+    EXPECT_THAT(a.text(), Not(HasSubstr("<img")));
+    EXPECT_THAT(a.text(), HasSubstr(escapedEmail));
+    EXPECT_THAT(a.text(), HasSubstr(escapedNumber));
+  }
+}
+
+}  // namespace
+}  // namespace facets::service::testing
