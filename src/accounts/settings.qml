@@ -6,7 +6,7 @@ import Facets.Ui
 ScreenBase {
     id: screen
     Settings { id: controller }
-    FunctionsClass { id: functions }
+    FunctionsClass { id: functions; popUp_Box: messages }
     SceneControl { }
 
     IconButton {
@@ -65,6 +65,30 @@ ScreenBase {
                 }
             }
             Rectangle { width: column.width; height: 2 * Theme.u; color: "#E3E8F2" }
+            Body {
+                text: "Your progress at school"
+                font.bold: true
+                color: Theme.inkSoft
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 30 * Theme.u
+                FButton {
+                    objectName: "btn_upload"
+                    text: "Enviar meu progresso"
+                    glyph: "☁️"
+                    color: Theme.mint
+                    onClicked: functions.SaveData_User("")
+                }
+                FButton {
+                    objectName: "btn_download"
+                    text: "Recuperar meu progresso"
+                    glyph: "📥"
+                    color: Theme.grape
+                    onClicked: functions.LoadData_User()
+                }
+            }
+            Rectangle { width: column.width; height: 2 * Theme.u; color: "#E3E8F2" }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 30 * Theme.u
@@ -86,6 +110,13 @@ ScreenBase {
         }
     }
 
+    // The messages of the progress exchange.
+    MessageBox {
+        id: messages
+        objectName: "msg_Box"
+        onOk: functions.Ok_msgClick()
+    }
+    // The deletion's confirmation.
     MessageBox {
         objectName: "popUp_Box"
         okText: "Yes, delete"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/profile_store.h"
+#include "core/web_client.h"
 #include "core/pure/data_model.h"
 #include "core/pure/player_data.h"
 #include "core/pure/profile_listing.h"
@@ -24,7 +25,10 @@ void loadScreen(const QString& scene) {
 
 }  // namespace
 
-FunctionsClass::FunctionsClass(QObject* parent) : Behaviour(parent) {}
+FunctionsClass::FunctionsClass(QObject* parent)
+    : Behaviour(parent),
+      AccountURL(web::serviceUrl(web::kSaveDataPath).toString()),
+      AccountURL_Load(web::serviceUrl(web::kLoadUserPath).toString()) {}
 
 std::string FunctionsClass::currentIdentifier() {
   const DataModel& m = appState();

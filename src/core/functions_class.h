@@ -1,8 +1,12 @@
 #pragma once
 // The screen services object: profile save, load, listing and reset, the
 // activity timer and the message box of one screen.
+#include <QPointer>
+#include <QQuickItem>
 #include <QString>
 #include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "core/pure/picture.h"
 #include "core/pure/text.h"
@@ -12,6 +16,8 @@ namespace facets {
 
 class FunctionsClass : public Behaviour {
   Q_OBJECT
+  // The message box; by default the screen's object named "popUp_Box".
+  Q_PROPERTY(QQuickItem* popUp_Box MEMBER popUpBoxItem_)
  public:
   explicit FunctionsClass(QObject* parent = nullptr);
 
@@ -41,6 +47,19 @@ class FunctionsClass : public Behaviour {
   // Toggles the activity timer.
   Q_INVOKABLE void ChangeTimer();
 
+  // --- progress messages ---
+  QString AccountURL;       // upload address
+  QString AccountURL_Load;  // download address
+  std::optional<nlohmann::json> ServerArray;  // the last download answer
+
+  // Sends the progress; then opens `scene` when it has two or more characters.
+  Task SaveDataFromUser(QString scene);
+  // Fetches the stored progress into the app state; ends with Save("menu").
+  Task LoadDataFromUser();
+  // Start those tasks (bound to controls of a layout).
+  Q_INVOKABLE void SaveData_User(const QString& scene);
+  Q_INVOKABLE void LoadData_User();
+
   // --- message box ---
   Q_INVOKABLE void ShowMsg(const QString& msg);
   Q_INVOKABLE void Ok_msgClick();
@@ -59,7 +78,10 @@ class FunctionsClass : public Behaviour {
   static std::string currentIdentifier();
 
  private:
-  Node popUpBox() const { return object(QStringLiteral("popUp_Box")); }
+  Node popUpBox() const { return popUpBoxItem_ ? Node(popUpBoxItem_) : object(QStringLiteral("popUp_Box")); }
+  QPointer<QQuickItem> popUpBoxItem_;
+  // Resumes once the message box is closed (at once when it is not shown).
+  WaitAwaiter messageClosed() const;
 };
 
 }  // namespace facets

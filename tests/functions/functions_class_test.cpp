@@ -11,7 +11,7 @@
 namespace facets::testing {
 namespace {
 
-// The settings screen carries a screen services object and a message box.
+// The settings screen carries a screen services object and its message box.
 class FunctionsClassTest : public AppFixture {
  protected:
   void SetUp() override {
@@ -143,7 +143,9 @@ TEST_F(FunctionsClassTest, ResetAndNullFill) {
 TEST_F(FunctionsClassTest, MessageBoxShowsTheLastTextAndOneButtonHidesIt) {
   f->ShowMsg(QStringLiteral("first"));
   f->ShowMsg(QStringLiteral("Erro de acesso ao sistema!"));
-  Node box = object("popUp_Box");
+  // On this screen the screen services' box is its own, not the deletion's.
+  Node box = object("msg_Box");
+  EXPECT_FALSE(object("popUp_Box").shown());
   EXPECT_TRUE(box.shown());
   EXPECT_EQ(box.child(5).text(), QStringLiteral("Erro de acesso ao sistema!"));
   EXPECT_TRUE(log.contains(QStringLiteral("MESSAGE: Erro de acesso ao sistema!")));

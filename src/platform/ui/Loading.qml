@@ -2,14 +2,27 @@ import QtQuick
 import Facets.Ui
 
 // The loading indicator: a veil over the screen with a bouncing trio of dots.
+// With `modal: false` it is a small badge that leaves the screen usable.
 Rectangle {
     id: root
+    property bool modal: true
     anchors.fill: parent
-    color: "#66FFFFFF"
+    color: modal ? "#66FFFFFF" : "transparent"
     z: 90
-    MouseArea { anchors.fill: parent }   // swallows taps while shown
+    MouseArea { anchors.fill: parent; enabled: root.modal }   // swallows taps while shown
+    Rectangle {
+        visible: !root.modal
+        anchors.centerIn: dots
+        width: dots.width + 60 * Theme.u
+        height: 90 * Theme.u
+        radius: height / 2
+        color: Theme.paper
+        opacity: 0.9
+    }
     Row {
+        id: dots
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: root.modal ? 0 : root.height / 2 - 90 * Theme.u
         spacing: 18 * Theme.u
         Repeater {
             model: [Theme.coral, Theme.sun, Theme.mint]

@@ -1,0 +1,66 @@
+import QtQuick
+import Facets.Ui
+
+// A checkpoint: a big card with its number and picture.
+Item {
+    id: button
+    property int number: 1
+    property string picture
+    property color color: Theme.ocean
+    signal clicked()
+    activeFocusOnTab: true
+    Keys.onReturnPressed: button.clicked()
+    Keys.onSpacePressed: button.clicked()
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.topMargin: 12 * Theme.u
+        radius: Theme.radius * 1.4
+        color: Theme.darker(button.color)
+    }
+    Rectangle {
+        id: face
+        anchors.fill: parent
+        anchors.bottomMargin: 12 * Theme.u
+        radius: Theme.radius * 1.4
+        color: button.color
+        scale: tap.pressed ? 0.96 : 1
+        border.width: button.activeFocus ? 6 * Theme.u : 0
+        border.color: Theme.sun
+        Behavior on scale { NumberAnimation { duration: 80 } }
+        Column {
+            anchors.centerIn: parent
+            spacing: 10 * Theme.u
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: face.width * 0.62
+                height: width
+                radius: width / 2
+                color: "white"
+                Text {
+                    anchors.centerIn: parent
+                    text: button.picture
+                    font.family: Theme.emoji
+                    font.pixelSize: parent.width * 0.52
+                }
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Checkpoint"
+                color: "white"
+                font.family: Theme.font
+                font.bold: true
+                font.pixelSize: Theme.bodySize
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: button.number
+                color: "white"
+                font.family: Theme.font
+                font.bold: true
+                font.pixelSize: Theme.titleSize * 1.2
+            }
+        }
+    }
+    TapHandler { id: tap; onTapped: button.clicked() }
+}

@@ -1,0 +1,72 @@
+#include "checkpoints/checkpoint.h"
+
+#include "core/pure/checkpoint_links.h"
+#include "core/pure/data_model.h"
+#include "core/web_client.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+#include "platform/stage.h"
+
+namespace facets {
+
+QUrl checkpoint::pageOf(int n) {
+  QString base = services().settings ? services().settings->value(QStringLiteral("practice/base_url")) : QString();
+  while (base.endsWith(QLatin1Char('/'))) base.chop(1);
+  return QUrl(base + QStringLiteral("/activity/checkpoint-%1-12/").arg(n));
+}
+
+void checkpoint::start() {
+  url = web::serviceUrl(web::kLinksPath).toString();
+  GetData(url);
+  const QSize size = Stage::instance() ? Stage::instance()->screenSize() : QSize();
+  if (isTabletWidth(size.width())) {
+    object(QStringLiteral("PhotGRP_IPAD")).show();
+    object(QStringLiteral("PhotGRP")).hide();
+    for (const char* name : {"btn1", "btn2", "btn3", "btn4"}) object(QString::fromLatin1(name)).setScale(0.69);
+  }
+}
+
+void checkpoint::GetData(const QString& address) { tasks().start(WaitForRequest(web::get(QUrl(address)))); }
+
+Task checkpoint::WaitForRequest(HttpCallPtr call) {
+  co_await untilDone(call.get());
+  if (!web::getSucceeded(*call)) co_return;
+  readLinks(call->body());
+  object(QStringLiteral("loading")).hide();
+}
+
+void checkpoint::readLinks(const QByteArray& body) {
+  std::string why;
+  const DataModel& m = appState();
+  const auto links = checkpoint_links::personalise(std::string_view(body.constData(), std::size_t(body.size())),
+                                                   text::orEmpty(m.matricula), text::orEmpty(m.email), &why);
+  if (!links) {
+    log::write(QStringLiteral("<facets>links not read: ") + QString::fromStdString(why));
+    return;
+  }
+  MyArray = links->document;
+  QString* byNumber[] = {&link1_m, &link2_m, &link3_m, &link4_m};
+  QString* byEmail[] = {&link1_e, &link2_e, &link3_e, &link4_e};
+  for (int k = 0; k < 4; ++k) {
+    *byNumber[k] = QString::fromStdString(links->byNumber[std::size_t(k)]);
+    *byEmail[k] = QString::fromStdString(links->byEmail[std::size_t(k)]);
+  }
+}
+
+void checkpoint::openCheckpoint(int n) {
+  object(QStringLiteral("loading")).show();
+  tasks().start(hideLoadingLater());
+  services().browser->open(pageOf(n));
+}
+
+Task checkpoint::hideLoadingLater() {
+  co_await seconds(2);
+  object(QStringLiteral("loading")).hide();
+}
+
+void checkpoint::gotoMenu() {
+  object(QStringLiteral("loading")).show();
+  if (Stage* stage = Stage::instance()) stage->load(QStringLiteral("menu"));
+}
+
+}  // namespace facets

@@ -1,0 +1,44 @@
+#pragma once
+// The checkpoints screen: four buttons opening the practice pages, and the
+// student's personalised links fetched from the school web service.
+#include <QString>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "platform/behaviour.h"
+#include "platform/services.h"
+
+namespace facets {
+
+class checkpoint : public Behaviour {
+  Q_OBJECT
+ public:
+  using Behaviour::Behaviour;
+
+  QString url;  // the links document
+  std::optional<nlohmann::json> MyArray;
+  QString link1_m, link2_m, link3_m, link4_m;
+  QString link1_e, link2_e, link3_e, link4_e;
+
+  void start() override;
+
+  Q_INVOKABLE void GetData(const QString& address);
+  Q_INVOKABLE void GotoCheckpoints1() { openCheckpoint(1); }
+  Q_INVOKABLE void GotoCheckpoints2() { openCheckpoint(2); }
+  Q_INVOKABLE void GotoCheckpoints3() { openCheckpoint(3); }
+  Q_INVOKABLE void GotoCheckpoints4() { openCheckpoint(4); }
+  Q_INVOKABLE void gotoMenu();
+
+  // The tablet widths of this screen.
+  static bool isTabletWidth(int w) { return w == 1024 || w == 2048 || w == 1536 || w == 768; }
+  // The practice page of checkpoint `n` (1-4) on the practice platform.
+  static QUrl pageOf(int n);
+
+ private:
+  Task WaitForRequest(HttpCallPtr call);
+  Task hideLoadingLater();
+  void openCheckpoint(int n);
+  void readLinks(const QByteArray& body);
+};
+
+}  // namespace facets

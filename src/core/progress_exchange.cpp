@@ -1,0 +1,97 @@
+// FunctionsClass: the progress upload and download.
+#include "core/functions_class.h"
+#include "core/pure/data_model.h"
+#include "core/pure/progress_report.h"
+#include "core/web_client.h"
+#include "platform/log.h"
+#include "platform/stage.h"
+
+namespace facets {
+namespace {
+
+QString q(const Text& t) { return QString::fromStdString(text::orEmpty(t)); }
+
+}  // namespace
+
+WaitAwaiter FunctionsClass::messageClosed() const {
+  const QQuickItem* box = popUpBox().item();
+  return until(box, [](const void* b) { return !b || !static_cast<const QQuickItem*>(b)->isVisible(); });
+}
+
+void FunctionsClass::SaveData_User(const QString& scene) { tasks().start(SaveDataFromUser(scene)); }
+void FunctionsClass::LoadData_User() { tasks().start(LoadDataFromUser()); }
+
+Task FunctionsClass::SaveDataFromUser(QString scene) {
+  DataModel& m = appState();
+  log::write(QStringLiteral("Agora SALVANDO no SERVER"));
+  log::write(QStringLiteral(">>") + q(m.matricula) + QStringLiteral("<<"));
+  AcertoMatriculaEmail();
+  log::write(QStringLiteral("Enviei: ") + q(m.matricula) + QStringLiteral(" / ") + q(m.email));
+  const HttpCallPtr call = web::post(QUrl(AccountURL), progress::uploadForm(m, web::accountToken()));
+  co_await untilDone(call.get());
+  log::write(QStringLiteral("##### esperando retorno ######"));
+  if (!web::postFailed(*call, this)) {
+    const std::string body = call->body().toStdString();
+    log::write(QStringLiteral("--- RELATORIO ENVIADO! Recebido >> - ") + web::bodyText(*call) + QStringLiteral(" Tam=") +
+               QString::number(web::bodyLength(*call)));
+    log::write(QStringLiteral("--->") + QString::fromStdString(progress::confirmationPart(body)));
+    if (progress::saveConfirmed(body)) {
+      log::write(QStringLiteral("<facets>Relatorio Salvo OK!"));
+    } else {
+      log::write(QStringLiteral("<facets>ERRO"));
+      ShowMsg(QStringLiteral("Error on save data"));
+    }
+  }
+  log::write(QStringLiteral("--------- FIM SAVE ----------"));
+  if (text::length(scene.toStdString()) < 2) co_return;
+  // A message is read before the screen changes.
+  co_await messageClosed();
+  if (Stage* stage = Stage::instance()) stage->load(scene);
+}
+
+Task FunctionsClass::LoadDataFromUser() {
+  DataModel& m = appState();
+  AcertoMatriculaEmail();
+  log::write(QStringLiteral("<facets>Fazendo POST ->") + q(m.matricula));
+  const HttpCallPtr call = web::post(QUrl(AccountURL_Load), progress::downloadForm(m, web::accountToken()));
+  co_await untilDone(call.get());
+  log::write(QStringLiteral("RECEBI DO POST: ") + web::bodyText(*call));
+  log::write(QStringLiteral("ERRO DO POST: ") + call->error());
+  if (!web::postFailed(*call, this)) {
+    log::write(QStringLiteral("--- RELATORIO RECEBIDO! >> - ") + web::bodyText(*call) + QStringLiteral(" Tam=") +
+               QString::number(web::bodyLength(*call)));
+    nlohmann::json answer = nlohmann::json::parse(call->body().constData(), call->body().constData() + call->body().size(),
+                                                  nullptr, false);
+    std::string why;
+    std::optional<progress::Record> record;
+    if (!answer.is_array()) {
+      why = "the answer is not a JSON array";
+    } else {
+      ServerArray = answer;
+      log::write(QStringLiteral("<facets>Relatorio RECUPERADO: ") + QString::fromStdString(answer.dump()));
+      if (!answer.empty() && web::bodyLength(*call) != 4) record = progress::readRecord(answer[0], &why);
+    }
+    if (!why.empty()) {
+      // Nothing of a bad answer reaches the app state.
+      log::write(QStringLiteral("<facets>progress not restored: ") + QString::fromStdString(why));
+      ShowMsg(web::kAccessError);
+    } else if (answer.empty()) {
+      // An empty array changes nothing.
+    } else if (!record) {
+      log::write(QStringLiteral("<facets>Não foram encontrados dados deste user no e-drill"));
+    } else {
+      static const char* const kLabels[] = {"<facets>ID:", "<facets>data:", "<facets>app_id:", "<facets>cod_aluno:",
+                                            "<facets>email:"};
+      for (std::size_t k = 0; k < record->identity.size(); ++k)
+        log::write(QString::fromLatin1(kLabels[k]) + QString::fromStdString(record->identity[k].second));
+      progress::apply(*record, m);
+      log::write(QStringLiteral("<facets>>>>>>> RECEBI COMPLETUDE: ") + QString::number(m.mv_feitas) +
+                 QStringLiteral(" / ") + QString::fromStdString(record->mvTotalText));
+    }
+  }
+  // A message is read before the menu replaces this screen.
+  co_await messageClosed();
+  Save(QStringLiteral("menu"));
+}
+
+}  // namespace facets

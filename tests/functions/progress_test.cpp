@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "core/functions_class.h"
+#include "core/pure/data_model.h"
+#include "core/pure/profile_format.h"
+#include "support/app_fixture.h"
+
+namespace facets::testing {
+namespace {
+
+const QUrl kSave(QStringLiteral("http://127.0.0.1:8765/pupil_app/facets/save_data.php"));
+const QUrl kLoad(QStringLiteral("http://127.0.0.1:8765/pupil_app/facets/load_user2.php"));
+
+// The settings screen carries the two buttons and the message box.
+class ProgressTest : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    appState().matricula = "";
+    appState().email = "ana@example.com";
+    open(QStringLiteral("settings"));
+  }
+  Node messages() { return object("msg_Box"); }
+  QString message() { return messages().child(5).text(); }
+  std::optional<PlayerData> storedProfile() {
+    QFile f(path(QStringLiteral("userinfo_ana@example.com.dat")));
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray b = f.readAll();
+    return readProfile(std::string_view(b.constData(), std::size_t(b.size())));
+  }
+  static QByteArray record(const char* feito, bool withTempoB = true) {
+    QByteArray o = R"([{"id":"7","data":"2026-12-01 10:00:00","app_id":"1","cod_aluno":"NULL","email":"ana@example.com",)"
+                   R"("window-to-the-world_completude_feito":")";
+    o += feito;
+    o += R"(","window-to-the-world_completude_total":"4","window-to-the-world_tempo_a":"61",)";
+    if (withTempoB) o += R"("window-to-the-world_tempo_b":"62",)";
+    o += R"("augmented-reality_completude_feito":"1","augmented-reality_completude_total":"2",)"
+         R"("augmented-reality_completude_tempo_a":"33","augmented-reality_completude_tempo_b":"34",)"
+         R"("my-vocabulary_completude_feito":"3","my-vocabulary_completude_total":"27",)"
+         R"("my-vocabulary_tempo_a":"90","my-vocabulary_tempo_ab":"91"}])";
+    return o;
+  }
+};
+
+TEST_F(ProgressTest, UploadSendsTheFormFieldForFieldAndConfirmsTheSave) {
+  appState().ww_tempoA = 95;
+  appState().mv_tempo[1] = 75;
+  http.answer(kSave, {{}, "\"relatório salvo!\"", 200});
+  ASSERT_TRUE(tap(QStringLiteral("btn_upload")));
+  frame();
+  ASSERT_EQ(http.requests.size(), 1u);
+  EXPECT_EQ(http.requests[0].method, QStringLiteral("POST"));
+  QByteArray expected =
+      "myform_hash=QKZMWRTA4821&app_id=1&Matricula=NULL&Email=ana%40example.com&WW_Feitas=0&WW_Total=4"
+      "&WW_TempoA=95&WW_TempoB=0&WW_TempoC=0&WW_TempoD=0&AR_Feitas=0&AR_Total=2&AR_TempoA=0&AR_TempoB=0"
+      "&MV_Feitas=0&MV_Total=27&MV_TempoA=0&MV_TempoB=75";
+  for (const char* s : {"C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S",
+                        "T", "U", "V", "W", "X", "Y", "Z", "AA", "AB"})
+    expected += QByteArray("&MV_Tempo") + s + "=0";
+  EXPECT_EQ(http.requests[0].body, expected);
+  EXPECT_TRUE(log.contains(QStringLiteral("<facets>Relatorio Salvo OK!")));
+  EXPECT_TRUE(log.contains(QStringLiteral("--->relatório salvo!")));
+  EXPECT_FALSE(messages().shown());
+  EXPECT_EQ(appState().matricula, Text("NULL"));  // the fill stays
+  frame();
+  EXPECT_EQ(screen(), QStringLiteral("settings"));
+}
+
+TEST_F(ProgressTest, UploadOutcomes) {
+  struct Case {
+    const char* what;
+    FakeHttp::Answer answer;
+    const char* shown;  // nullptr: no message
+  };
+  const Case cases[] = {
+      {"one character, then the phrase", {{}, " relatório salvo!", 200}, nullptr},
+      {"the phrase alone", {{}, "relatório salvo!", 200}, "Error on save data"},
+      {"a short body", {{}, "ok", 200}, "Error on save data"},
+      {"a request error", {QStringLiteral("Connection refused"), {}, 0}, "Erro de acesso ao sistema!"},
+  };
+  for (const Case& c : cases) {
+    open(QStringLiteral("settings"));
+    http.answer(kSave, c.answer);
+    auto* f = stage->current()->component<FunctionsClass>();
+    f->SaveData_User(QStringLiteral("menu"));
+    frame();
+    EXPECT_EQ(messages().shown(), c.shown != nullptr) << c.what;
+    if (c.shown) {
+      EXPECT_EQ(message(), QString::fromUtf8(c.shown)) << c.what;
+      step(0.5);
+      EXPECT_EQ(screen(), QStringLiteral("settings")) << c.what << ": the message is read first";
+      ASSERT_TRUE(tap(QStringLiteral("Ok_msg")));
+    }
+    step(0.1);
+    EXPECT_EQ(screen(), QStringLiteral("menu")) << c.what;
+  }
+}
+
+TEST_F(ProgressTest, DownloadRestoresTheCountersAndSavesTheProfile) {
+  appState().my_photo = "userImg_foto_202612231.jpg";
+  appState().PlayerCards_Array = R"({"Cards":[]})";
+  appState().localidade = 4;
+  http.answer(kLoad, {{}, record("2"), 200});
+  ASSERT_TRUE(tap(QStringLiteral("btn_download")));
+  frame();
+  EXPECT_EQ(http.requests[0].body, QByteArray("myform_hash=QKZMWRTA4821&app_id=1&matricula=NULL&email=ana%40example.com"));
+  const DataModel& m = appState();
+  EXPECT_EQ(m.ww_feitas, 2);
+  EXPECT_TRUE(m.ww_selo1 && m.ww_selo2 && !m.ww_selo3 && !m.ww_selo4);
+  EXPECT_EQ(m.ww_tempoB, 62);
+  EXPECT_EQ(m.ar_tempoB, 34);
+  EXPECT_EQ(m.mv_tempo[27], 91);
+  EXPECT_EQ(m.localidade, 0);
+  EXPECT_TRUE(log.contains(QStringLiteral("<facets>>>>>>> RECEBI COMPLETUDE: 3 / 27")));
+  step(0.1);
+  EXPECT_EQ(screen(), QStringLiteral("menu"));
+  const auto stored = storedProfile();
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->ww_tempoA, 61);
+  EXPECT_EQ(stored->my_photo, Text(""));
+  EXPECT_EQ(stored->PlayerCards_Array, Text(""));
+}
+
+TEST_F(ProgressTest, DownloadWithoutATimeKeyOrStampGivesZero) {
+  appState().ww_tempoB = 9;
+  http.answer(kLoad, {{}, record("5", false), 200});
+  stage->current()->component<FunctionsClass>()->LoadData_User();
+  frame();
+  EXPECT_EQ(appState().ww_feitas, 5);
+  EXPECT_EQ(appState().ww_tempoB, 0);
+  EXPECT_FALSE(appState().ww_selo1);
+}
+
+TEST_F(ProgressTest, NoDataAndBadAnswersChangeNothingButStillEndOnTheMenu) {
+  struct Case {
+    const char* what;
+    FakeHttp::Answer answer;
+    const char* shown;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"no data", {{}, "[{}]", 200}, nullptr, "<facets>Não foram encontrados dados deste user no e-drill"},
+      {"empty array", {{}, "[]", 200}, nullptr, nullptr},
+      {"not an array", {{}, "<html>busy</html>", 200}, "Erro de acesso ao sistema!",
+       "<facets>progress not restored: the answer is not a JSON array"},
+      {"missing key", {{}, R"([{"id":"1"}])", 200}, "Erro de acesso ao sistema!", nullptr},
+      {"not decimal", {{}, record("two"), 200}, "Erro de acesso ao sistema!", nullptr},
+      {"beyond 32 bits", {{}, record("4294967298"), 200}, "Erro de acesso ao sistema!", nullptr},
+      {"request error", {QStringLiteral("Host not found"), {}, 0}, "Erro de acesso ao sistema!", "Host not found"},
+  };
+  for (const Case& c : cases) {
+    appState().ww_feitas = 1;
+    appState().mv_tempo[0] = 44;
+    appState().PlayerCards_Array = "kept";
+    open(QStringLiteral("settings"));
+    http.answer(kLoad, c.answer);
+    stage->current()->component<FunctionsClass>()->LoadData_User();
+    frame();
+    EXPECT_EQ(appState().ww_feitas, 1) << c.what;
+    EXPECT_EQ(appState().mv_tempo[0], 44) << c.what;
+    EXPECT_EQ(appState().PlayerCards_Array, Text("kept")) << c.what;
+    if (c.logged) EXPECT_TRUE(log.contains(QString::fromUtf8(c.logged))) << c.what;
+    EXPECT_EQ(messages().shown(), c.shown != nullptr) << c.what;
+    if (c.shown) {
+      EXPECT_EQ(message(), QString::fromUtf8(c.shown)) << c.what;
+      ASSERT_TRUE(tap(QStringLiteral("Ok_msg")));
+    }
+    step(0.1);
+    EXPECT_EQ(screen(), QStringLiteral("menu")) << c.what;
+    const auto stored = storedProfile();
+    ASSERT_TRUE(stored) << c.what;
+    EXPECT_EQ(stored->mv_tempo[0], 44) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace facets::testing
