@@ -122,6 +122,6 @@ ScreenBase {
         okText: "Yes, delete"
         cancelText: "Cancel"
         onOk: controller.OK_clicked()
-        onCancel: functions.Ok_cancelClick()
+        onCancel: visible = false   // closed without confirming
     }
 }
