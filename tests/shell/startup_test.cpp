@@ -92,8 +92,8 @@ TEST_F(ShippedFileCopyTest, AReadErrorIsLoggedAndTheTargetLeftAlone) {
 }
 
 TEST_F(StartupTest, UnbuiltScreensNameThemselvesAndLeadBackToTheMenu) {
-  open(QStringLiteral("checkpoints"));
-  EXPECT_EQ(object("placeholder_name").text(), QStringLiteral("checkpoints"));
+  open(QStringLiteral("AR2"));
+  EXPECT_EQ(object("placeholder_name").text(), QStringLiteral("AR2"));
   ASSERT_TRUE(tap(QStringLiteral("btn_menu")));
   frame();
   EXPECT_EQ(screen(), QStringLiteral("menu"));

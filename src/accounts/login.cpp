@@ -1,0 +1,254 @@
+#include "accounts/login.h"
+
+#include "core/functions_class.h"
+#include "core/pure/data_model.h"
+#include "core/pure/text.h"
+#include "core/text_order.h"
+#include "core/web_client.h"
+#include "platform/log.h"
+#include "platform/stage.h"
+
+namespace facets {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+const QString kNameTooBig = QStringLiteral("Name too big. Choose another name.");
+const QString kBranchNotFound = QStringLiteral("Erro ao encontrar sua filial");
+
+bool isBranchType(const std::string& t) { return t == "ZUVO" || t == "Filial" || t == "Franquia"; }
+
+}  // namespace
+
+login::login(QObject* parent) : Behaviour(parent), url(web::directoryUrl(web::kDirectoryPath).toString()) {}
+
+void login::start() {
+  Functions = component<FunctionsClass>();
+  object(QStringLiteral("Grp_Cidades")).hide();
+  object(QStringLiteral("Grp_Unidades")).hide();
+  object(QStringLiteral("OKButton")).hide();
+}
+
+// --- branch directory --------------------------------------------------------
+
+void login::GetData(const QString& address) {
+  waiting_ = true;
+  tasks().start(WaitForRequest(web::get(QUrl(address))));
+}
+
+Task login::WaitForRequest(HttpCallPtr call) {
+  co_await untilDone(call.get());
+  waiting_ = false;
+  if (!web::getSucceeded(*call)) co_return;
+  std::optional<BranchDirectory> directory =
+      readBranchDirectory(std::string_view(call->body().constData(), std::size_t(call->body().size())));
+  if (!directory) {
+    log::write(QStringLiteral("<facets>the branch directory is not a JSON array"));
+    co_return;
+  }
+  for (const std::string& why : directory->skipped) log::write(QStringLiteral("<facets>directory ") + q(why));
+  MyArray = std::move(directory->rows);
+  OrderUF();
+  object(QStringLiteral("loading")).hide();
+}
+
+void login::OrderUF() {
+  std::vector<std::string> states = statesOf(*MyArray);
+  uf_array.insert(uf_array.end(), states.begin(), states.end());
+  sortTexts(uf_array, ptBrLess);
+  LoadUF();
+}
+
+void login::LoadUF() {
+  object(QStringLiteral("DDUF")).clearEntries();
+  fillList(QStringLiteral("DDUF"), uf_array, "Selecione uma UF", &login::LoadCidades, ufConnected_);
+}
+
+void login::LoadCidades(int) {
+  log::write(QStringLiteral("LOAD CIDADES <<<<<<<<"));
+  object(QStringLiteral("Grp_Cidades")).show();
+  UF = object(QStringLiteral("DDUF")).selectedText().toStdString();
+  log::write(QStringLiteral("UF = ") + q(UF));
+  object(QStringLiteral("DDCidade")).clearEntries();
+  cidade_array.clear();
+  if (MyArray) cidade_array = citiesOf(*MyArray, UF);
+  sortTexts(cidade_array, ptBrLess);
+  OrderCidades();
+}
+
+void login::OrderCidades() {
+  fillList(QStringLiteral("DDCidade"), cidade_array, "Selecione uma Cidade", &login::LoadUnidades, cidadeConnected_,
+           "Insere CIDADES ->>");
+}
+
+void login::LoadUnidades(int) {
+  object(QStringLiteral("Grp_Unidades")).show();
+  Cidade = object(QStringLiteral("DDCidade")).selectedText().toStdString();
+  log::write(QStringLiteral("Cidade = ") + q(Cidade));
+  unidade_array.clear();
+  object(QStringLiteral("DDUnidade")).clearEntries();
+  if (MyArray) unidade_array = unitsOf(*MyArray, UF, Cidade);
+  sortTexts(unidade_array, ptBrLess);
+  OrderUnidades();
+}
+
+void login::OrderUnidades() {
+  fillList(QStringLiteral("DDUnidade"), unidade_array, "Selecione uma Unidade", &login::HabilitaOK,
+           unidadeConnected_);
+}
+
+void login::HabilitaOK(int) {
+  Unidade = object(QStringLiteral("DDUnidade")).selectedText().toStdString();
+  object(QStringLiteral("OKButton")).show();
+}
+
+void login::fillList(const QString& listName, const std::vector<std::string>& raw, const char* prompt,
+                     Handler handler, bool& connected, const char* logEach) {
+  Node list = object(listName);
+  const std::vector<std::string> entries = listEntries(raw, prompt);
+  QStringList shown;
+  shown.reserve(qsizetype(entries.size()));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    shown << q(entries[i]);
+    const bool value = i > 0 && i + 1 < entries.size();
+    if (logEach && value) log::write(QLatin1String(logEach) + shown.back());
+  }
+  list.addEntries(shown);
+  // Entry 1, then the prompt: on a refill the handler runs for both.
+  selectEntry(list, 1, handler, connected);
+  selectEntry(list, 0, handler, connected);
+  if (!connected) connected = list.onSelected(this, [this, handler](int index) { (this->*handler)(index); });
+}
+
+// Selecting runs the connected handler; a list emits no change for the entry
+// it already has selected, so that case calls the handler here.
+void login::selectEntry(Node list, int index, Handler handler, bool connected) {
+  if (connected && list.selected() == index)
+    (this->*handler)(index);
+  else
+    list.select(index);
+}
+
+void login::FindTipo() {
+  log::write(QStringLiteral("Vamos buscar o TIPO!"));
+  Filial.clear();
+  if (MyArray) {
+    for (const std::string& tipo : typesOf(*MyArray, UF, Cidade, Unidade)) {
+      log::write(QStringLiteral("ACHEI ==>") + q(tipo));
+      Filial = tipo;
+    }
+  }
+  if (!isBranchType(Filial)) {
+    log::write(kBranchNotFound);
+    if (Functions) Functions->ShowMsg(kBranchNotFound);
+    return;
+  }
+  object(QStringLiteral("tela_inicial")).hide();
+  Node tela2 = object(QStringLiteral("tela2"));
+  tela2.show();
+  tela2.child(0).setActive(Filial == "Filial");
+  tela2.child(1).setActive(Filial != "Filial");
+}
+
+// --- places and e-mail -------------------------------------------------------
+
+void login::SelectItem(int id) {
+  log::write(QStringLiteral("<facets>cliquei ") + QString::number(id));
+  appState().localidade = id;
+  Node options = object(QStringLiteral("grp_options"));
+  for (int i = 0; i < 6; ++i) {
+    options.child(i).child(0).show();
+    options.child(i).child(1).hide();
+  }
+  options.child(id).child(0).hide();
+  options.child(id).child(1).show();
+  object(QStringLiteral("tela1")).hide();
+  Node tela2 = object(QStringLiteral("tela2"));
+  tela2.show();
+  tela2.child(0).setActive(id != 5);
+  tela2.child(1).setActive(id == 5);
+}
+
+void login::ValidaCampos() {
+  Node loading = object(QStringLiteral("loading"));
+  loading.show();
+  const QString typed = object(QStringLiteral("email")).text();
+  if (hasRefusalLength(typed.toStdString())) {
+    loading.hide();
+    if (Functions) Functions->ShowMsg(kNameTooBig);
+    return;
+  }
+  txt_email = typed;
+  appState().email = typed.toStdString();
+  BuildUserData();
+}
+
+void login::BuildUserData() {
+  if (!Functions) {
+    log::write(QStringLiteral("<facets>login: the layout has no FunctionsClass"));
+    return;
+  }
+  Functions->Load();
+  Functions->Save(QStringLiteral("menu"));
+}
+
+void login::ClosePop() { object(QStringLiteral("popUp")).hide(); }
+
+void login::VoltaItens() {
+  object(QStringLiteral("tela_inicial")).show();
+  object(QStringLiteral("tela2")).hide();
+}
+
+void login::GotoLogin() {
+  if (Stage* stage = Stage::instance()) stage->load(QStringLiteral("login_intro"));
+}
+
+// --- account check -----------------------------------------------------------
+
+Task login::checkAccount() {
+  const FormFields form{{"myform_hash", web::accountToken()},
+                        {"Matricula", txt_matricula.toStdString()},
+                        {"Email", txt_email.toStdString()}};
+  HttpCallPtr call = web::post(web::serviceUrl(web::kCheckUserPath), form);
+  co_await untilDone(call.get());
+  const EventData who{{QStringLiteral("email"), txt_email}, {QStringLiteral("matricula"), txt_matricula}};
+  if (web::postFailed(*call, Functions)) {
+    services().analytics->send(QStringLiteral("LoginError"), who);
+    co_return;
+  }
+  const QString body = web::bodyText(*call);
+  log::write(QStringLiteral("Test ok - ") + body + QStringLiteral(" Tam=") + QString::number(web::bodyLength(*call)));
+  const std::string utf8 = call->body().toStdString();
+  if (hasRefusalLength(utf8)) {
+    refuse();
+    co_return;
+  }
+  if (body.isEmpty()) {
+    if (Functions) Functions->ShowMsg(QStringLiteral("Login Failed! Please check your connection and try again"));
+    co_return;
+  }
+  const std::optional<MyClass> answer = readAccountAnswer(utf8);
+  if (!answer) {
+    log::write(QStringLiteral("<facets>the account answer is not a JSON object"));
+    refuse();
+    co_return;
+  }
+  if (answer->name.empty()) {
+    log::write(QStringLiteral("<facets>Nenhum anterior..."));
+    co_return;
+  }
+  services().analytics->send(QStringLiteral("LoginOK"), who);
+  DataModel& m = appState();
+  m.matricula = txt_matricula.isEmpty() ? std::string("NULL") : txt_matricula.toStdString();
+  m.email = txt_email.isEmpty() ? std::string("NULL") : txt_email.toStdString();
+  m.logado = true;
+  log::write(QStringLiteral("<facets>Vamos BUSCAR DADOS do user..."));
+}
+
+void login::refuse() {
+  log::write(QStringLiteral("<facets>ERRO"));
+  object(QStringLiteral("loading")).hide();
+  if (Functions) Functions->ShowMsg(QStringLiteral("Login Failed!"));
+}
+
+}  // namespace facets

@@ -1,0 +1,80 @@
+#pragma once
+// The full login screen: a place option or the school branch (state, city
+// and unit from the branch directory), then the e-mail, which creates or
+// reopens the student's profile.
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/pure/account_answer.h"
+#include "core/pure/branch_directory.h"
+#include "platform/behaviour.h"
+#include "platform/services.h"
+
+namespace facets {
+
+class FunctionsClass;
+
+class login : public Behaviour {
+  Q_OBJECT
+  Q_PROPERTY(QString url MEMBER url CONSTANT)
+  Q_PROPERTY(QString txt_matricula MEMBER txt_matricula)
+ public:
+  explicit login(QObject* parent = nullptr);
+
+  using MyClass = AccountAnswer;
+
+  // --- branch directory ---
+  std::optional<std::vector<BranchRow>> MyArray;  // absent until the answer arrives
+  std::vector<std::string> uf_array, cidade_array, unidade_array;
+  std::string UF, Cidade, Unidade;
+  std::string Filial;
+  QString url;  // the directory address
+
+  // --- student ---
+  QString txt_email;
+  QString txt_matricula;  // a setting of the screen; nothing here writes it
+
+  FunctionsClass* Functions = nullptr;
+
+  void start() override;
+
+  // Sends the directory request; the lists fill when it answers.
+  Q_INVOKABLE void GetData(const QString& address);
+  // True while there is neither a directory nor a request for one.
+  Q_INVOKABLE bool needsDirectory() const { return !MyArray && !waiting_; }
+
+  void OrderUF();
+  void LoadUF();
+  void LoadCidades(int ignored);
+  void OrderCidades();
+  void LoadUnidades(int ignored);
+  void OrderUnidades();
+  void HabilitaOK(int ignored);
+  Q_INVOKABLE void FindTipo();
+
+  Q_INVOKABLE void SelectItem(int id);
+  Q_INVOKABLE void ValidaCampos();
+  Q_INVOKABLE void ClosePop();
+  Q_INVOKABLE void VoltaItens();
+  Q_INVOKABLE void GotoLogin();
+  void BuildUserData();
+
+  // The account check of the student number and e-mail. No control starts
+  // it: the profile is created without it.
+  Task checkAccount();
+
+ private:
+  using Handler = void (login::*)(int);
+  Task WaitForRequest(HttpCallPtr call);
+  void fillList(const QString& listName, const std::vector<std::string>& raw, const char* prompt, Handler handler,
+                bool& connected, const char* logEach = nullptr);
+  void selectEntry(Node list, int index, Handler handler, bool connected);
+  void refuse();
+
+  bool waiting_ = false;
+  bool ufConnected_ = false, cidadeConnected_ = false, unidadeConnected_ = false;
+};
+
+}  // namespace facets

@@ -1,0 +1,49 @@
+#pragma once
+// The e-mail login of the partner platform: the student types the name part
+// of their platform e-mail, the school web service confirms the account, and
+// the profile of that e-mail is saved (or continued) before the menu opens.
+#include <QString>
+#include <QUrl>
+
+#include "core/pure/account_answer.h"
+#include "platform/behaviour.h"
+
+namespace facets {
+
+class FunctionsClass;
+
+class login_intro : public Behaviour {
+  Q_OBJECT
+  // "@" and the partner platform's mail domain, shown beside the field.
+  Q_PROPERTY(QString mailSuffix READ mailSuffix CONSTANT)
+ public:
+  explicit login_intro(QObject* parent = nullptr);
+
+  using MyClass = AccountAnswer;
+
+  QString txt_email;
+  QUrl AccountURL;
+  FunctionsClass* Functions = nullptr;
+
+  void start() override;
+
+  Q_INVOKABLE void GotoTelaInicial();
+  Q_INVOKABLE void GotoTela2();
+  Q_INVOKABLE void GotoNovus();
+  Q_INVOKABLE void ValidaCampos();
+  Q_INVOKABLE void ClosePop();
+  Q_INVOKABLE void GotoLogin();
+
+  // Posts the e-mail and handles the answer; started by ValidaCampos.
+  Task checkAccount();
+
+  QString mailSuffix() const { return suffix_; }
+
+ private:
+  void handleAnswer(const std::string& body);
+  void accept();
+
+  QString suffix_;
+};
+
+}  // namespace facets

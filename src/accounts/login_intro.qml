@@ -1,0 +1,167 @@
+import QtQuick
+import Facets
+import Facets.Ui
+
+// The e-mail login of the partner platform Novus.
+ScreenBase {
+    id: screen
+    Login_intro { id: controller }
+    FunctionsClass { id: functions }
+    SceneControl { }
+
+    readonly property real panelW: Math.min(width * 0.84, 940 * Theme.u)
+
+    Logo { x: 40 * Theme.u; y: 30 * Theme.u; size: 64 * Theme.u }
+    IconButton {
+        objectName: "btn_help"
+        glyph: "❓"
+        x: screen.width - width - 36 * Theme.u
+        y: 30 * Theme.u
+        onClicked: helpPop.visible = true
+    }
+
+    // --- the first panel ------------------------------------------------------
+    Item {
+        id: tela_inicial
+        objectName: "tela_inicial"
+        anchors.fill: parent
+        Card {
+            id: introCard
+            anchors.centerIn: parent
+            width: screen.panelW
+            height: introColumn.implicitHeight + 90 * Theme.u
+            Column {
+                id: introColumn
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 40 * Theme.u
+                width: introCard.width - 100 * Theme.u
+                spacing: 22 * Theme.u
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "🦉"
+                    font.family: Theme.emoji
+                    font.pixelSize: 84 * Theme.u
+                }
+                Title {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Sign in with Novus"
+                }
+                Body {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.inkSoft
+                    text: "Do you learn on Novus? Sign in with your Novus name and carry on where you left off."
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 30 * Theme.u
+                    FButton {
+                        objectName: "btn_tela2"
+                        text: "Yes, I have one"
+                        glyph: "✨"
+                        color: Theme.grape
+                        onClicked: controller.GotoTela2()
+                    }
+                    FButton {
+                        objectName: "btn_login"
+                        text: "Find my school"
+                        glyph: "🔎"
+                        color: Theme.ocean
+                        onClicked: controller.GotoLogin()
+                    }
+                }
+            }
+        }
+    }
+
+    // --- the name entry ---------------------------------------------------------
+    Item {
+        id: tela2
+        objectName: "tela2"
+        anchors.fill: parent
+        visible: false
+        Card {
+            id: entryCard
+            anchors.centerIn: parent
+            width: screen.panelW
+            height: entryColumn.implicitHeight + 90 * Theme.u
+            Column {
+                id: entryColumn
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 40 * Theme.u
+                width: entryCard.width - 100 * Theme.u
+                spacing: 26 * Theme.u
+                Title {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "🦉 Your Novus name"
+                    font.pixelSize: Theme.headSize
+                }
+                Body {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.inkSoft
+                    text: "Type the first part of your Novus e-mail."
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 14 * Theme.u
+                    TextField {
+                        id: nameField
+                        objectName: "email"
+                        width: entryColumn.width - suffix.width - 14 * Theme.u
+                        placeholderText: "your.name"
+                        inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                        maximumLength: 80
+                        onAccepted: controller.GotoNovus()
+                    }
+                    Text {
+                        id: suffix
+                        anchors.verticalCenter: nameField.verticalCenter
+                        text: controller.mailSuffix
+                        color: Theme.ink
+                        font.family: Theme.font
+                        font.bold: true
+                        font.pixelSize: Theme.bodySize
+                    }
+                }
+                FButton {
+                    objectName: "btn_ok"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Sign in"
+                    glyph: "🚀"
+                    color: Theme.coral
+                    onClicked: controller.GotoNovus()
+                }
+            }
+        }
+    }
+
+    // Back to the first panel; above the loading veil, so a check that fails
+    // does not trap the student.
+    IconButton {
+        objectName: "btn_volta"
+        z: 95
+        visible: tela2.visible
+        glyph: "⬅️"
+        x: 36 * Theme.u
+        y: screen.height - height - 36 * Theme.u
+        onClicked: {
+            loadingVeil.visible = false
+            controller.GotoTelaInicial()
+        }
+    }
+
+    // What the Novus name is.
+    HelpPop {
+        id: helpPop
+        objectName: "popUp"
+        text: "Your Novus name is the part of your Novus e-mail before the @ sign. We add " + controller.mailSuffix + " for you."
+        onClosed: controller.ClosePop()
+    }
+
+    MessageBox {
+        objectName: "popUp_Box"
+        onOk: functions.Ok_msgClick()
+    }
+    Loading { id: loadingVeil; objectName: "loading"; visible: false }
+}

@@ -1,0 +1,137 @@
+// The full login's place options, e-mail entry and profile creation.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "accounts/login_fixture.h"
+#include "accounts/profile_files.h"
+#include "core/pure/data_model.h"
+
+namespace facets::testing {
+namespace {
+
+using LoginEntryTest = LoginFixture;
+
+TEST_F(LoginEntryTest, APlaceOptionShowsItsLookAndItsEntrySubPanel) {
+  Node options = object("grp_options");
+  ASSERT_EQ(options.childCount(), 6);
+  for (int id : {3, 5, 0}) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(tap(QStringLiteral("option") + QString::number(id)));
+    EXPECT_TRUE(log.contains(QStringLiteral("<facets>cliquei ") + QString::number(id)));
+    EXPECT_EQ(appState().localidade, id);
+    EXPECT_FALSE(shown("tela1"));
+    EXPECT_TRUE(shown("tela2"));
+    EXPECT_EQ(object("tela2").child(0).shown(), id != 5);
+    EXPECT_EQ(object("tela2").child(1).shown(), id == 5);
+    // Back through the branch selection to the places, which show the choice.
+    ASSERT_TRUE(tap(QStringLiteral("btn_volta")));
+    ASSERT_TRUE(tap(QStringLiteral("btn_volta")));
+    ASSERT_TRUE(shown("tela1"));
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(options.child(i).child(0).shown(), i != id) << i;
+      EXPECT_EQ(options.child(i).child(1).shown(), i == id) << i;
+    }
+  }
+}
+
+TEST_F(LoginEntryTest, OnlyAnEmailOfExactlyTwentyFiveCharactersIsRefused) {
+  struct Case {
+    std::string email;
+    bool refused;
+  };
+  for (const Case& t : {
+           Case{"abcdefghijklmnop@exem.com", true},    // 25
+           Case{"joão.conceição@escola.com", true},    // 25 characters, 28 bytes
+           Case{"abcdefghijklmno@exem.com", false},    // 24
+           Case{"abcdefghijklmnopq@exem.com", false},  // 26
+       }) {
+    SCOPED_TRACE(t.email);
+    open(QStringLiteral("login"));
+    c = stage->current()->component<login>();
+    c->SelectItem(2);
+    const QString email = QString::fromStdString(t.email);
+    object("email").setText(email);
+    ASSERT_TRUE(tap(QStringLiteral("btn_ok")));
+    EXPECT_EQ(shown("loading"), !t.refused);
+    EXPECT_EQ(c->txt_email, t.refused ? QString() : email);
+    frame();
+    EXPECT_EQ(QFile::exists(path(QStringLiteral("userinfo_%1.dat").arg(email))), !t.refused);
+    EXPECT_EQ(screen(), t.refused ? QStringLiteral("login") : QStringLiteral("menu"));
+    if (t.refused) {
+      EXPECT_EQ(message(), QStringLiteral("Name too big. Choose another name."));
+      EXPECT_TRUE(shown("tela2"));
+      EXPECT_EQ(appState().email, Text(""));
+    } else {
+      EXPECT_EQ(appState().email, Text(t.email));
+    }
+  }
+}
+
+TEST_F(LoginEntryTest, AKnownEmailContinuesItsProfileAndANewOneKeepsThePlace) {
+  DataModel stored;
+  stored.email = "ana@example.com";
+  stored.localidade = 1;
+  stored.ww_feitas = 3;
+  stored.mv_tempo[2] = 40;
+  writeProfileFile(path(QStringLiteral("userinfo_ana@example.com.dat")), stored);
+
+  appState().ww_feitas = 1;  // what a new profile would hold
+  c->SelectItem(4);
+  object("email").setText(QStringLiteral("ana@example.com"));
+  c->ValidaCampos();
+  frame();
+  EXPECT_EQ(screen(), QStringLiteral("menu"));
+  EXPECT_EQ(appState().ww_feitas, 3);
+  EXPECT_EQ(appState().mv_tempo[2], 40);
+  EXPECT_EQ(appState().localidade, 1);  // the stored place
+  EXPECT_TRUE(appState().logado);
+  EXPECT_EQ(readProfileFile(path(QStringLiteral("userinfo_ana@example.com.dat"))).ww_feitas, 3);
+
+  open(QStringLiteral("login"));
+  c = stage->current()->component<login>();
+  c->SelectItem(5);
+  const QString typed = QStringLiteral("Novo.Aluno@Escola.example ");  // kept as typed
+  object("email").setText(typed);
+  c->ValidaCampos();
+  frame();
+  EXPECT_EQ(screen(), QStringLiteral("menu"));
+  const DataModel created = readProfileFile(path(QStringLiteral("userinfo_") + typed + QStringLiteral(".dat")));
+  EXPECT_EQ(created.email, Text(typed.toStdString()));
+  EXPECT_EQ(created.localidade, 5);
+  EXPECT_EQ(created.ww_feitas, 3);  // the app state as it was
+}
+
+TEST_F(LoginEntryTest, AnEmptyEmailIsSavedUnderTheEmptyIdentifier) {
+  c->SelectItem(0);
+  c->ValidaCampos();
+  frame();
+  EXPECT_EQ(screen(), QStringLiteral("menu"));
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("userinfo_.dat"))));
+}
+
+TEST_F(LoginEntryTest, BackPopUpAndTheEmailLogin) {
+  showBranches(directoryBody({{"SP", "Campinas", "Centro", "Filial"}}));
+  pick("DDUF", "SP");
+  pick("DDCidade", "Campinas");
+  pick("DDUnidade", "Centro");
+  ASSERT_TRUE(tap(QStringLiteral("OKButton")));
+  ASSERT_TRUE(shown("tela2"));
+  ASSERT_TRUE(tap(QStringLiteral("btn_volta")));  // VoltaItens
+  EXPECT_TRUE(shown("tela_inicial"));
+  EXPECT_FALSE(shown("tela2"));
+  EXPECT_EQ(object("DDCidade").selectedText(), QStringLiteral("Campinas"));
+
+  ASSERT_TRUE(tap(QStringLiteral("btn_help")));
+  EXPECT_TRUE(shown("popUp"));
+  ASSERT_TRUE(tap(QStringLiteral("btn_close_pop")));  // ClosePop
+  EXPECT_FALSE(shown("popUp"));
+
+  ASSERT_TRUE(tap(QStringLiteral("btn_volta")));
+  ASSERT_TRUE(tap(QStringLiteral("btn_novus")));  // GotoLogin
+  frame();
+  EXPECT_EQ(screen(), QStringLiteral("login_intro"));
+}
+
+}  // namespace
+}  // namespace facets::testing
