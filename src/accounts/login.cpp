@@ -5,6 +5,7 @@
 #include "core/pure/text.h"
 #include "core/text_order.h"
 #include "core/web_client.h"
+#include "platform/background.h"
 #include "platform/log.h"
 #include "platform/stage.h"
 
@@ -40,8 +41,13 @@ Task login::WaitForRequest(HttpCallPtr call) {
   co_await untilDone(call.get());
   waiting_ = false;
   if (!web::getSucceeded(*call)) co_return;
-  std::optional<BranchDirectory> directory =
-      readBranchDirectory(std::string_view(call->body().constData(), std::size_t(call->body().size())));
+  // A directory of tens of thousands of rows takes a few frames to read:
+  // it is read away from the main thread.
+  const QByteArray body = call->body();
+  const auto job = background::run<std::optional<BranchDirectory>>(
+      [body] { return readBranchDirectory(std::string_view(body.constData(), std::size_t(body.size()))); });
+  co_await untilDone(job.get());
+  std::optional<BranchDirectory> directory = job->result();
   if (!directory) {
     log::write(QStringLiteral("<facets>the branch directory is not a JSON array"));
     co_return;

@@ -10,6 +10,7 @@
 #include "app/automation.h"
 #include "app/device_services.h"
 #include "app/types.h"
+#include "platform/background.h"
 #include "platform/frame_driver.h"
 #include "platform/log.h"
 #include "platform/metrics.h"
@@ -75,6 +76,7 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
   SystemRandom random;
   DevicePicker picker;
   DeviceMicrophone microphone;
+  DeviceSpeaker speaker;
   Services context;
   context.dataDir = dataDir;
   context.version = QCoreApplication::applicationVersion();
@@ -86,6 +88,7 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
   context.random = &random;
   context.picker = &picker;
   context.microphone = &microphone;
+  context.speaker = &speaker;
   setServices(&context);
 
   if (options.virtualTime) FrameDriver::prepareVirtualTime();
@@ -129,6 +132,7 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
     exitCode = app.exec();
     driver.stop();
   }
+  background::waitForIdle(30000);  // a picture being stored is written whole
   setServices(nullptr);
   return exitCode;
 }

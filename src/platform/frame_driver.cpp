@@ -3,6 +3,7 @@
 #include <QAnimationDriver>
 #include <QCoreApplication>
 
+#include "platform/background.h"
 #include "platform/services.h"
 #include "platform/stage.h"
 
@@ -68,11 +69,14 @@ void FrameDriver::tick() {
   batch.start();
   do {
     const Http* http = services().http;
-    if (http && http->inFlight() > 0) {
+    if ((http && http->inFlight() > 0) || background::inFlight() > 0) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
       runFrame(kVirtualFrame);
       return;
     }
+    // Calls queued by the last frame (an animation that starts is one) are
+    // delivered before the next, as the event loop would between frames.
+    QCoreApplication::sendPostedEvents();
     runFrame(kVirtualFrame);
   } while (timer_.isActive() && batch.elapsed() < 8);
 }

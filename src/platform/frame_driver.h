@@ -2,8 +2,8 @@
 // Drives the stage's frames. Real time: a frame about every 16 ms with the
 // measured duration. Virtual time: frames of exactly 1/60 s as fast as the
 // machine allows, Qt Quick's animations following the same clock; while a
-// network request is in flight, frames wait for it in real time so that
-// virtual time does not race ahead of the network.
+// network request or background work is in flight, frames wait for it in
+// real time so that virtual time does not race ahead of it.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>

@@ -155,6 +155,31 @@ double Node::verticalScroll() const {
   return range <= 0 ? 1.0 : 1.0 - property("contentY").toDouble() / range;
 }
 
+void Node::setContentWidth(double w) {
+  if (!valid()) return;
+  if (item_->metaObject()->indexOfProperty("contentWidth") >= 0)
+    setProperty("contentWidth", w);
+  else
+    item_->setWidth(w);
+}
+double Node::contentWidth() const {
+  if (!valid()) return 0;
+  if (item_->metaObject()->indexOfProperty("contentWidth") >= 0) return property("contentWidth").toDouble();
+  return item_->width();
+}
+
+void Node::setHorizontalScroll(double normalised) {
+  if (!valid()) return;
+  const double range = std::max(0.0, contentWidth() - item_->width());
+  setProperty("contentX", normalised * range);
+}
+
+double Node::horizontalScroll() const {
+  if (!valid()) return 0;
+  const double range = std::max(0.0, contentWidth() - item_->width());
+  return range <= 0 ? 0.0 : property("contentX").toDouble() / range;
+}
+
 QStringList Node::entries() const { return property("entries").toStringList(); }
 void Node::clearEntries() { setProperty("entries", QStringList()); }
 void Node::addEntries(const QStringList& more) { setProperty("entries", entries() + more); }

@@ -73,6 +73,12 @@ class Node {
   double contentHeight() const;
   void setVerticalScroll(double normalised);
   double verticalScroll() const;
+  // The same across: the width of the content area and the normalised
+  // horizontal scroll position (0 = start, 1 = end).
+  void setContentWidth(double w);
+  double contentWidth() const;
+  void setHorizontalScroll(double normalised);
+  double horizontalScroll() const;
 
   // Drop-down lists.
   QStringList entries() const;

@@ -1,6 +1,10 @@
 #include "platform/services.h"
 
+#include <algorithm>
 #include <cassert>
+
+#include "platform/log.h"
+#include "platform/wav_input.h"
 
 namespace facets {
 namespace {
@@ -30,6 +34,38 @@ void Picker::pick(std::function<void(std::optional<PickedPicture>)> done) {
     return;
   }
   pickFromDevice(std::move(done));
+}
+
+void Microphone::start(int seconds, int sampleRate) {
+  if (recording_) stop();
+  recording_ = true;
+  seconds_ = std::max(0, seconds);
+  sampleRate_ = std::max(1, sampleRate);
+  input_ = takeScripted();
+  fromDevice_ = !input_ && startDevice(sampleRate_, std::size_t(seconds_) * std::size_t(sampleRate_));
+  if (!input_ && !fromDevice_) log::write(QStringLiteral("<facets>no microphone: the recording is silent"));
+}
+
+Recording Microphone::stop() {
+  Recording clip;
+  if (!recording_) return clip;
+  recording_ = false;
+  clip.sampleRate = sampleRate_;
+  std::vector<float> recorded;
+  if (input_) {
+    QString why;
+    if (std::optional<Recording> file = readWavFile(*input_, &why))
+      recorded = oneChannelAt(*file, sampleRate_);
+    else
+      log::write(QStringLiteral("<facets>recording input %1 unreadable: %2").arg(*input_, why));
+  } else if (fromDevice_) {
+    recorded = stopDevice();
+  }
+  input_.reset();
+  fromDevice_ = false;
+  recorded.resize(std::size_t(seconds_) * std::size_t(sampleRate_), 0.0f);
+  clip.samples = std::move(recorded);
+  return clip;
 }
 
 std::optional<QString> Microphone::takeScripted() {

@@ -81,9 +81,11 @@ class Random {
 };
 
 // --- gallery picker and microphone -----------------------------------------
+// The picked file and its orientation code: 0 upright, 1 upside down,
+// 2 turned left, 3 turned right, 4-7 the mirrored forms of these four.
 struct PickedPicture {
   QString path;
-  int orientation = 1;  // EXIF orientation code, 1 = upright
+  int orientation = 0;
 };
 
 // Scripted answers (automation, tests) come first; without one, the real
@@ -102,6 +104,14 @@ class Picker {
   std::deque<PickedPicture> scripted_;
 };
 
+// A recorded clip: frames of `channels` samples side by side, nominally
+// -1 ... 1.
+struct Recording {
+  int channels = 1;
+  int sampleRate = 44100;
+  std::vector<float> samples;
+};
+
 class Microphone {
  public:
   virtual ~Microphone() = default;
@@ -110,8 +120,42 @@ class Microphone {
   std::optional<QString> takeScripted();
   virtual bool hasDevice() const = 0;
 
+  // Starts a one-channel clip of `seconds` at `sampleRate`, not looping: from
+  // the next scripted input, else from the default input device.
+  void start(int seconds, int sampleRate);
+  // Ends it and gives the whole clip, `seconds` long whatever the moment:
+  // what was not recorded (stopped early, no device, unreadable input) is
+  // silence. Without a recording, an empty clip.
+  Recording stop();
+  bool recording() const { return recording_; }
+
+ protected:
+  // The device: starts capturing one channel at `sampleRate`, at most
+  // `maxSamples` of them; false when there is no device to capture from.
+  virtual bool startDevice(int sampleRate, std::size_t maxSamples) {
+    (void)sampleRate;
+    (void)maxSamples;
+    return false;
+  }
+  // Stops capturing and gives what was captured.
+  virtual std::vector<float> stopDevice() { return {}; }
+
  private:
   std::deque<QString> scripted_;
+  bool recording_ = false;
+  bool fromDevice_ = false;
+  std::optional<QString> input_;
+  int seconds_ = 0;
+  int sampleRate_ = 0;
+};
+
+// Sound playback.
+class Speaker {
+ public:
+  virtual ~Speaker() = default;
+  // Plays a WAV clip (a file or a shipped sound) from its start, ending the
+  // one playing; silent without an output device.
+  virtual void play(const QUrl& clip) = 0;
 };
 
 // --- the context ------------------------------------------------------------
@@ -127,6 +171,7 @@ struct Services {
   Random* random = nullptr;
   Picker* picker = nullptr;
   Microphone* microphone = nullptr;
+  Speaker* speaker = nullptr;
 };
 
 Services& services();

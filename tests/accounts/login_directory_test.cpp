@@ -48,7 +48,7 @@ TEST_F(LoginDirectoryTest, TheDirectoryIsAskedForWhenTheBranchSelectionFirstShow
 
   const QByteArray body = directoryBody(kRows);
   http.requests[0].call->finish({}, body, 200);
-  frame();
+  directoryArrives();
   EXPECT_FALSE(shown("loading"));
   EXPECT_TRUE(log.contains(QStringLiteral("Espera o request...")));
   EXPECT_TRUE(log.contains(QStringLiteral("WWW Ok!: ") + QString::fromUtf8(body)));

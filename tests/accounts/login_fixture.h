@@ -9,6 +9,7 @@
 #include "core/pure/data_model.h"
 #include "core/pure/player_data.h"
 #include "core/pure/profile_format.h"
+#include "platform/background.h"
 #include "support/app_fixture.h"
 
 namespace facets::testing {
@@ -56,6 +57,13 @@ class LoginFixture : public AppFixture {
   void showBranches(const QByteArray& body, const QString& error = {}) {
     http.answer(directoryUrl(), {error, body, error.isEmpty() ? 200 : 500});
     ASSERT_TRUE(tap(QStringLiteral("btn_branch")));
+    directoryArrives();
+  }
+  // The frames in which an answered directory is read (away from the main
+  // thread) and shown.
+  void directoryArrives() {
+    frame();
+    background::waitForIdle(10000);
     frame();
   }
   void pick(const char* list, int index) { object(QString::fromLatin1(list)).select(index); }

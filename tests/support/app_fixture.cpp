@@ -5,6 +5,7 @@
 
 #include "app/types.h"
 #include "core/pure/data_model.h"
+#include "platform/background.h"
 #include "platform/metrics.h"
 #include "platform/task.h"
 #include "shell/screen_table.h"
@@ -40,6 +41,7 @@ void AppFixture::SetUp() {
   context.random = &random;
   context.picker = &picker;
   context.microphone = &microphone;
+  context.speaker = &speaker;
   setServices(&context);
   window = std::make_unique<QQuickWindow>();
   resize(1280, 720);
@@ -50,6 +52,7 @@ void AppFixture::SetUp() {
 
 void AppFixture::TearDown() {
   stage.reset();
+  background::waitForIdle(30000);  // work of the screen, before its data folder goes
   window.reset();
   engine().clearComponentCache();
   Scheduler::instance().reset();

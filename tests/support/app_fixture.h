@@ -46,6 +46,7 @@ class AppFixture : public ::testing::Test {
   FakeRandom random;
   FakePicker picker;
   FakeMicrophone microphone;
+  FakeSpeaker speaker;
   Services context;
   LogCapture log;
   std::unique_ptr<QQuickWindow> window;

@@ -79,4 +79,10 @@ class FakeMicrophone : public Microphone {
   bool hasDevice() const override { return false; }
 };
 
+class FakeSpeaker : public Speaker {
+ public:
+  void play(const QUrl& clip) override { played.push_back(clip); }
+  std::vector<QUrl> played;
+};
+
 }  // namespace facets::testing

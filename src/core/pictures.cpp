@@ -1,0 +1,142 @@
+#include "core/pictures.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <cstring>
+
+#include "core/pure/resample.h"
+
+namespace facets::pictures {
+namespace {
+
+// Callers already run several of these side by side.
+const ResampleOptions kOneThread{1, ResampleKernel::best};
+
+std::optional<QImage> decode(const QString& path, QString* why) {
+  if (!QFileInfo(path).isFile()) {
+    if (why) *why = QStringLiteral("no file");
+    return std::nullopt;
+  }
+  QImageReader reader(path);
+  reader.setAutoTransform(false);
+  reader.setDecideFormatFromContent(true);
+  QImage image;
+  if (!reader.read(&image) || image.isNull()) {
+    if (why) *why = reader.errorString();
+    return std::nullopt;
+  }
+  return image;
+}
+
+Picture copyOf(const QImage& image) {
+  Picture p;
+  p.width = image.width();
+  p.height = image.height();
+  const std::size_t row = std::size_t(p.width) * 4;
+  p.rgba.resize(row * std::size_t(p.height));
+  for (int y = 0; y < p.height; ++y) std::memcpy(p.rgba.data() + row * std::size_t(y), image.constScanLine(y), row);
+  return p;
+}
+
+QImage imageOf(const Picture& p, QImage::Format format) {
+  QImage image(p.width, p.height, format);
+  if (image.isNull()) return image;
+  const std::size_t row = std::size_t(p.width) * 4;
+  for (int y = 0; y < p.height; ++y) std::memcpy(image.scanLine(y), p.rgba.data() + row * std::size_t(y), row);
+  return image;
+}
+
+// The file's picture cut and resampled to size x size. Resampling treats
+// the four channels alike, so they stay in the order of Qt's 32-bit ARGB
+// pixels that the decoder gives, with no conversion either way; a JPEG is
+// decoded straight into the buffer that is resampled.
+std::optional<QImage> square(const QString& path, int size, QString* why) {
+  QFile file(path);
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (why) *why = QStringLiteral("no file");
+    return std::nullopt;
+  }
+  QByteArray bytes = file.readAll();
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  reader.setAutoTransform(false);
+  reader.setDecideFormatFromContent(true);
+  const QSize dimensions = reader.size();
+  Picture source;
+  QImage image;
+  if (reader.imageFormat() == QImage::Format_RGB32 && !dimensions.isEmpty()) {
+    source.width = dimensions.width();
+    source.height = dimensions.height();
+    source.rgba.resize(std::size_t(source.width) * std::size_t(source.height) * 4);
+    image = QImage(source.rgba.data(), source.width, source.height, source.width * 4, QImage::Format_RGB32);
+  }
+  if (!reader.read(&image) || image.isNull()) {
+    if (why) *why = reader.errorString();
+    return std::nullopt;
+  }
+  const bool opaque = !image.hasAlphaChannel();
+  if (image.constBits() != source.rgba.data()) {  // decoded elsewhere: copied in
+    const QImage::Format format = opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32;
+    source = copyOf(image.format() == format ? image : image.convertToFormat(format));
+  }
+  image = QImage();
+  QImage cut = imageOf(resampleAndCrop(source, size, size, kOneThread), QImage::Format_ARGB32);
+  if (opaque) {
+    // Blending 255s may leave 254: a picture without transparency stays
+    // fully opaque.
+    for (int y = 0; y < cut.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(cut.scanLine(y));
+      for (int x = 0; x < cut.width(); ++x) line[x] |= 0xFF000000u;
+    }
+    cut.reinterpretAsFormat(QImage::Format_RGB32);
+  }
+  return cut;
+}
+
+}  // namespace
+
+std::optional<Picture> load(const QString& path, QString* why) {
+  std::optional<QImage> decoded = decode(path, why);
+  if (!decoded) return std::nullopt;
+  return fromImage(*decoded);
+}
+
+Picture fromImage(const QImage& image) { return copyOf(image.convertToFormat(QImage::Format_RGBA8888)); }
+
+QImage toImage(const Picture& picture) { return imageOf(picture, QImage::Format_RGBA8888); }
+
+std::optional<QImage> loadSquare(const QString& path, int size, QString* why) {
+  const std::optional<QImage> picture = square(path, size, why);
+  if (!picture) return std::nullopt;
+  // The format the scene graph draws without converting again.
+  return picture->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+std::optional<QByteArray> squareJpeg(const QString& path, int size, int quality, QString* why) {
+  std::optional<QImage> picture = square(path, size, why);
+  if (!picture) return std::nullopt;
+  if (picture->hasAlphaChannel()) {
+    // JPEG keeps no transparency: see-through parts become white, not black.
+    QImage flat(picture->size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(0, 0, *picture);
+    *picture = flat;
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setQuality(quality);
+  if (!writer.write(*picture)) {
+    if (why) *why = writer.errorString();
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+}  // namespace facets::pictures

@@ -1,0 +1,41 @@
+#include "core/pure/vocabulary_board.h"
+
+#include <algorithm>
+
+namespace facets::board {
+
+bool isTablet(int W) { return W == 768 || W == 1024 || W == 1536 || W == 2048; }
+
+int gridContentUnits(int entries) { return (entries / 4 + 1) * kPageUnits; }
+int singleContentUnits(int entries) { return entries * kPageUnits; }
+
+Point gridCreationPoint(int W, int H) {
+  if (isTablet(W)) return {double(W / 4 + 20), double(H / 2 + H / 4 - H / 18 - 30)};
+  return {double(W / 30 + W / 4), double(H / 4 + H / 2 - H / 10)};
+}
+
+Point gridPlacement(int n, const std::function<Point(int)>& pos, int W, int H) {
+  const int p = n - 1;
+  const bool tablet = isTablet(W);
+  if (p % 4 == 0) {  // first item of a new page
+    const Point topRight = pos(p - 2);
+    return {topRight.x + W / 2, topRight.y};
+  }
+  const Point previous = pos(p);
+  if (n % 2 == 0)  // right-hand item of a row
+    return {previous.x + W / 2 - (tablet ? 55 : W / 30), previous.y};
+  // left-hand item of the second row, under the page's first item
+  return {pos(p - 1).x, previous.y - H / 4 - (tablet ? H / 10 : H / 70)};
+}
+
+Point singleCreationPoint(int W, int H) {
+  if (isTablet(W)) return {double(W / 2), double(H / 10 + H / 2)};
+  return {double(W / 2), double(H / 2)};
+}
+
+double singleScrollFor(int i, int count) {
+  if (count <= 1) return 0;
+  return std::min((i - 1) * 1.0 / (count - 1), 1.0);
+}
+
+}  // namespace facets::board

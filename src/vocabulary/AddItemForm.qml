@@ -1,0 +1,150 @@
+import QtQuick
+import Facets.Ui
+
+// The add-item form: a picture from the gallery, the word, a recording.
+// The board sets `busy` while a picked picture is being stored, then
+// `preview` (the stored picture) and `previewRotation`, or `failed`.
+Item {
+    id: form
+    property bool busy: false
+    property bool failed: false
+    property url preview
+    property int previewRotation: 0
+    signal gallery()
+    signal record()
+    signal ok()
+    signal cancel()
+    readonly property real u: Theme.u
+
+    Rectangle { anchors.fill: parent; color: Theme.veil; MouseArea { anchors.fill: parent } }
+    Card {
+        id: card
+        width: Math.min(form.width * 0.86, 1040 * form.u)
+        height: Math.min(form.height * 0.9, 600 * form.u)
+        anchors.centerIn: parent
+    }
+    Row {
+        x: card.x + 44 * form.u
+        y: card.y + 30 * form.u
+        spacing: 16 * form.u
+        Text {
+            text: "✏️"
+            font.family: Theme.emoji
+            font.pixelSize: Theme.headSize
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Title {
+            text: "A word of my own"
+            font.pixelSize: Theme.headSize
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    // The picture
+    Rectangle {
+        id: pictureBox
+        x: card.x + 44 * form.u
+        y: card.y + 104 * form.u
+        width: 340 * form.u
+        height: width
+        radius: Theme.radius
+        color: "#EAF6FF"
+        border.width: 4 * form.u
+        border.color: Theme.skyDeep
+        Image {
+            anchors.fill: parent
+            anchors.margins: 18 * form.u
+            source: form.preview
+            visible: !form.busy && String(form.preview).length > 0
+            rotation: -form.previewRotation
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+            mipmap: true
+        }
+        Column {
+            visible: !form.busy && String(form.preview).length === 0
+            anchors.centerIn: parent
+            spacing: 10 * form.u
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: form.failed ? "🙈" : "🖼️"
+                font.family: Theme.emoji
+                font.pixelSize: 86 * form.u
+            }
+            Body {
+                width: pictureBox.width * 0.8
+                horizontalAlignment: Text.AlignHCenter
+                text: form.failed ? "That picture could not be read. Try another one!" : "No picture yet"
+                color: Theme.inkSoft
+                font.pixelSize: Theme.smallSize
+            }
+        }
+        Loading {
+            objectName: "form_busy"
+            visible: form.busy
+            radius: pictureBox.radius
+        }
+    }
+    FButton {
+        objectName: "btn_gallery"
+        anchors.horizontalCenter: pictureBox.horizontalCenter
+        y: pictureBox.y + pictureBox.height + 20 * form.u
+        width: pictureBox.width
+        text: "Choose a picture"
+        glyph: "📷"
+        color: Theme.grape
+        size: Theme.smallSize
+        onClicked: form.gallery()
+    }
+
+    // The word and the recording
+    Column {
+        x: pictureBox.x + pictureBox.width + 48 * form.u
+        y: pictureBox.y
+        width: card.x + card.width - x - 44 * form.u
+        spacing: 18 * form.u
+        Body { text: "The word"; font.bold: true }
+        TextField {
+            objectName: "text_form"
+            width: parent.width
+            placeholderText: "Type the word"
+        }
+        Item { width: 1; height: 8 * form.u }
+        Body { text: "My voice"; font.bold: true }
+        FButton {
+            objectName: "btn_record"
+            readonly property bool recording: recordState.text.indexOf("Recording...") === 0
+            text: recording ? "Stop" : "Record"
+            glyph: recording ? "⏹️" : "🎙️"
+            color: Theme.coral
+            onClicked: form.record()
+        }
+        Body {
+            id: recordState
+            objectName: "text_record"
+            width: parent.width
+            text: "Tap to record yourself saying the word."
+            color: Theme.inkSoft
+        }
+    }
+
+    Row {
+        anchors.right: card.right
+        anchors.rightMargin: 44 * form.u
+        y: card.y + card.height - height - 34 * form.u
+        spacing: 24 * form.u
+        FButton {
+            objectName: "btn_cancel"
+            text: "Cancel"
+            color: Theme.inkSoft
+            onClicked: form.cancel()
+        }
+        FButton {
+            objectName: "btn_ok"
+            text: "OK"
+            glyph: "✅"
+            color: Theme.mint
+            onClicked: form.ok()
+        }
+    }
+}

@@ -1,0 +1,130 @@
+import QtQuick
+import Facets
+import Facets.Ui
+
+// An item of the board's single view. Children by index: 0 the frame (its
+// child 0 is the picture, with `source`), 1 the card, 2 the play button,
+// 3 the word (`text`), 4 the sound player (its `clip`). The card draws
+// them all, and only while the item is `near` the page on screen: a board
+// holds up to 98 of these.
+Item {
+    id: page
+    property bool near: true
+    readonly property bool tablet: Metrics.tablet
+    readonly property real h: Metrics.height
+    width: h * (tablet ? 0.5 : 0.64)
+    height: h * (tablet ? 0.52 : 0.68)
+
+    // 0: the frame
+    Item {
+        id: frame
+        x: page.width * 0.07
+        y: page.width * 0.06
+        width: page.width * 0.86
+        height: page.h * (page.tablet ? 0.4 : 0.46)
+        // 0: the picture (the board lowers a shipped one on tablets). On
+        // tablets it sits high enough that a shipped picture, H/7 lower,
+        // still fits the frame.
+        Item {
+            id: picture
+            property url source
+            property bool unavailable: false
+            readonly property real side: page.tablet ? frame.height - page.h / 7 - page.h * 0.008
+                                                     : Math.min(frame.width, frame.height) * 0.9
+            width: side
+            height: side
+            x: (frame.width - side) / 2
+            y: (frame.height - side) / 2 - (page.tablet ? page.h / 14 : 0)
+            Loader {
+                anchors.fill: parent
+                active: page.near
+                sourceComponent: PictureView { source: picture.source; unavailable: picture.unavailable }
+            }
+        }
+    }
+    // 1: the card, with the frame's background, the play button's face and
+    // the word
+    Loader {
+        anchors.fill: parent
+        z: -1
+        active: page.near
+        sourceComponent: Item {
+            Rectangle {
+                anchors.fill: parent
+                anchors.topMargin: page.width * 0.025
+                radius: page.width * 0.08
+                color: Theme.shade
+            }
+            Rectangle {
+                anchors.fill: parent
+                anchors.bottomMargin: page.width * 0.02
+                radius: page.width * 0.08
+                color: Theme.paper
+            }
+            Rectangle {
+                x: frame.x
+                y: frame.y
+                width: frame.width
+                height: frame.height
+                radius: page.width * 0.06
+                color: "#EAF6FF"
+            }
+            Rectangle {
+                x: play.x
+                y: play.y
+                width: play.width
+                height: play.height
+                scale: play.pressed ? 0.92 : 1
+                radius: width / 2
+                color: play.pressed ? Theme.darker(Theme.sun) : Theme.sun
+                border.width: 2 * Theme.u
+                border.color: "#1F000000"
+                Text {
+                    anchors.centerIn: parent
+                    text: "🔊"
+                    font.family: Theme.emoji
+                    font.pixelSize: play.width * 0.46
+                }
+            }
+            Text {
+                x: word.x
+                y: word.y
+                width: word.width
+                height: word.height
+                text: word.text
+                color: Theme.ink
+                font.family: Theme.font
+                font.bold: true
+                font.pixelSize: page.height * 0.085
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+            }
+        }
+    }
+    // 2: the play button
+    Item {
+        id: play
+        objectName: "btn_play"
+        signal clicked()
+        readonly property bool pressed: tap.pressed
+        width: Math.max(Theme.touch, page.height * 0.14)
+        height: width
+        x: page.width - width - page.width * 0.07
+        y: frame.y + frame.height + (page.height - frame.y - frame.height - height) / 2
+        TapHandler { id: tap; onTapped: play.clicked() }
+    }
+    // 3: the word
+    Item {
+        id: word
+        property string text
+        x: frame.x
+        width: play.x - x - page.width * 0.03
+        y: frame.y + frame.height
+        height: page.height - y - page.width * 0.03
+    }
+    // 4: the sound player
+    Item {
+        property url clip
+    }
+}

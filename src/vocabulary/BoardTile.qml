@@ -1,0 +1,65 @@
+import QtQuick
+import Facets
+import Facets.Ui
+
+// An item of the board's grid view: a button whose own image (`source`) is
+// the item's picture. The board scales it to 0.6 and turns a picture of the
+// student's own as a whole. Its looks are made only while it is `near` the
+// part of the strip on screen: a board holds up to 99 of these.
+Item {
+    id: tile
+    signal clicked()
+    property url source
+    property bool unavailable: false
+    property bool near: true
+    width: Metrics.height * (Metrics.tablet ? 0.52 : 0.41)
+    height: width
+
+    Loader {
+        anchors.fill: parent
+        active: tile.near
+        sourceComponent: Item {
+            readonly property bool adds: String(tile.source).indexOf("mycard_img") >= 0
+            readonly property int number: parseInt(tile.objectName.replace("item", "")) || 1
+            readonly property color color: adds ? Theme.sun
+                : [Theme.ocean, Theme.coral, Theme.mint, Theme.grape, Theme.leaf][(number - 1) % 5]
+            Rectangle {
+                anchors.fill: parent
+                anchors.topMargin: tile.width * 0.035
+                radius: tile.width * 0.14
+                color: Theme.darker(parent.color)
+            }
+            Rectangle {
+                id: face
+                anchors.fill: parent
+                anchors.bottomMargin: tile.width * 0.035
+                radius: tile.width * 0.14
+                color: tap.pressed ? "#F2F8FF" : Theme.paper
+                border.width: tile.width * 0.035
+                border.color: tile.activeFocus ? Theme.sun : parent.color
+            }
+            PictureView {
+                x: face.width * 0.1
+                y: face.height * 0.1
+                width: face.width * 0.8
+                height: face.height * (parent.adds ? 0.62 : 0.8)
+                source: tile.source
+                unavailable: tile.unavailable
+            }
+            Text {
+                visible: parent.adds
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: face.height * 0.72
+                text: visible ? "Add a word" : ""
+                color: Theme.ink
+                font.family: Theme.font
+                font.bold: true
+                font.pixelSize: tile.width * 0.1
+            }
+        }
+    }
+    activeFocusOnTab: true
+    Keys.onReturnPressed: tile.clicked()
+    Keys.onSpacePressed: tile.clicked()
+    TapHandler { id: tap; onTapped: tile.clicked() }
+}

@@ -1,0 +1,213 @@
+import QtQuick
+import Facets
+import Facets.Ui
+
+// The item board of one vocabulary card: the grid view (pages of four,
+// ScrollView2) and the single view (one item per page, ScrollView1), both
+// horizontal strips whose content panels are 1536 units a page.
+ScreenBase {
+    id: screen
+    ClassroomObjs { id: controller }
+    FunctionsClass { id: functions }
+    SceneControl { }
+
+    readonly property real unit: width / 1536   // content units to pixels
+    // Set by the board while it creates its items, which make their looks
+    // once they are in place.
+    property bool building: false
+    readonly property real headerHeight: 112 * Theme.u
+
+    // Snapping and paging of a strip; `starts` are the content x of its pages.
+    component Strip: Flickable {
+        id: strip
+        property var starts: [0]
+        readonly property int page: nearest(contentX)
+        x: 0
+        y: 0
+        width: screen.width
+        height: screen.height
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        function nearest(cx) {
+            let best = 0
+            for (let i = 1; i < starts.length; ++i)
+                if (Math.abs(starts[i] - cx) < Math.abs(starts[best] - cx)) best = i
+            return best
+        }
+        function show(index) {
+            const i = Math.max(0, Math.min(starts.length - 1, index))
+            glide.to = Math.max(0, Math.min(starts[i], contentWidth - width))
+            glide.restart()
+        }
+        onMovementEnded: show(nearest(contentX))
+        NumberAnimation on contentX { id: glide; running: false; duration: 260; easing.type: Easing.OutCubic }
+    }
+
+    // The grid view.
+    Strip {
+        id: grid
+        objectName: "ScrollView2"
+        contentWidth: gridPanel.width * screen.unit
+        starts: {
+            const kids = groups.children
+            const out = [0]
+            for (let i = 4; i < kids.length; i += 4)
+                out.push(Math.min(kids[i].x - kids[0].x, contentWidth - width))
+            return out
+        }
+        // 0: the content panel
+        Item { id: gridPanel; transformOrigin: Item.TopLeft; scale: screen.unit; width: 1536; height: grid.height / screen.unit }
+        Item { id: groups; objectName: "GRUPOSde4" }
+    }
+
+    // The single view.
+    Strip {
+        id: solo
+        objectName: "ScrollView1"
+        contentWidth: soloPanel.width * screen.unit
+        starts: {
+            const out = []
+            for (let i = 0; i < Math.max(1, soloPanel.width / 1536); ++i) out.push(i * screen.width)
+            return out
+        }
+        // 0: the content panel
+        Item { id: soloPanel; transformOrigin: Item.TopLeft; scale: screen.unit; width: 0; height: solo.height / screen.unit }
+        Item { objectName: "grupo_foto" }
+    }
+
+    // Page arrows of whichever view is up.
+    readonly property Flickable strip: solo.visible ? solo : grid
+    IconButton {
+        objectName: solo.visible ? "solo_prev" : "grid_prev"
+        visible: screen.strip.page > 0
+        glyph: "◀️"
+        color: Theme.paper
+        x: 24 * Theme.u
+        y: (screen.height + screen.headerHeight) / 2 - height / 2
+        onClicked: screen.strip.show(screen.strip.page - 1)
+    }
+    IconButton {
+        objectName: solo.visible ? "solo_next" : "grid_next"
+        visible: screen.strip.page < screen.strip.starts.length - 1
+        glyph: "▶️"
+        color: Theme.paper
+        x: screen.width - width - 24 * Theme.u
+        y: (screen.height + screen.headerHeight) / 2 - height / 2
+        onClicked: screen.strip.show(screen.strip.page + 1)
+    }
+    Rectangle {
+        visible: screen.strip.starts.length > 1
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: screen.height - height - 18 * Theme.u
+        width: pageText.implicitWidth + 40 * Theme.u
+        height: 44 * Theme.u
+        radius: height / 2
+        color: "#CCFFFFFF"
+        Text {
+            id: pageText
+            anchors.centerIn: parent
+            text: (screen.strip.page + 1) + " / " + screen.strip.starts.length
+            color: Theme.ink
+            font.family: Theme.font
+            font.bold: true
+            font.pixelSize: Theme.smallSize
+        }
+    }
+
+    // The header.
+    Rectangle {
+        width: screen.width
+        height: screen.headerHeight
+        color: "#B3FFFFFF"
+    }
+    IconButton {
+        objectName: "btn_back"
+        glyph: "📚"
+        x: 28 * Theme.u
+        y: (screen.headerHeight - height) / 2
+        onClicked: controller.GotoVocabulary()
+    }
+    IconButton {
+        objectName: "btn_menu"
+        glyph: "🏠"
+        x: 28 * Theme.u + width + 18 * Theme.u
+        y: (screen.headerHeight - height) / 2
+        onClicked: controller.GotoMenu()
+    }
+    Title {
+        objectName: "Titulo"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: (screen.headerHeight - height) / 2
+        width: Math.min(implicitWidth, screen.width * 0.46)
+        elide: Text.ElideRight
+        font.pixelSize: Theme.headSize * 1.1
+    }
+    FButton {
+        objectName: "BtnSolo"
+        text: "One by one"
+        glyph: "🔍"
+        color: Theme.grape
+        size: Theme.smallSize
+        x: screen.width - width - 28 * Theme.u
+        y: (screen.headerHeight - height) / 2
+        onClicked: controller.click1view()
+    }
+    FButton {
+        objectName: "BtnGrid"
+        visible: false
+        text: "All the words"
+        glyph: "🔲"
+        color: Theme.ocean
+        size: Theme.smallSize
+        x: screen.width - width - 28 * Theme.u
+        y: (screen.headerHeight - height) / 2
+        onClicked: controller.click4View()
+    }
+
+    // Items make their looks only within half a screen of the part of their
+    // strip that is shown.
+    Template {
+        objectName: "Modelo_menu"
+        BoardTile {
+            near: !screen.building && grid.visible && x + width > grid.contentX - grid.width / 2 && x < grid.contentX + 1.5 * grid.width
+        }
+    }
+    Template {
+        objectName: "Foto_modelo"
+        BoardPage {
+            near: !screen.building && solo.visible && x + width > solo.contentX - solo.width / 2 && x < solo.contentX + 1.5 * solo.width
+        }
+    }
+
+    // The add-item form, made the first time it is shown.
+    Item {
+        id: popForm
+        objectName: "pop_form"
+        anchors.fill: parent
+        z: 80
+        visible: false
+        property bool busy: false
+        property bool failed: false
+        property url preview
+        property int previewRotation: 0
+        property bool made: false
+        onVisibleChanged: if (visible) made = true
+        Loader {
+            anchors.fill: parent
+            active: popForm.made
+            sourceComponent: AddItemForm {
+                busy: popForm.busy
+                failed: popForm.failed
+                preview: popForm.preview
+                previewRotation: popForm.previewRotation
+                onGallery: controller.Additem()
+                onRecord: controller.SaveMic()
+                onOk: controller.OkForm()
+                onCancel: controller.CancelForm()
+            }
+        }
+    }
+    Loading { objectName: "loading"; visible: false }
+}

@@ -1,0 +1,170 @@
+#pragma once
+// "classroomObjects": the item board of one vocabulary card. The card's
+// shipped items, then the student's own items of this card, then the add
+// button, in a grid of pages of four and in a single view of one item per
+// page; the add form (picture, word, recording); the time spent is booked
+// on leaving.
+//
+// Pictures of the student's own are decoded and resampled away from the main
+// thread and arrive a few frames after the build, as their recordings do.
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <array>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/pure/picture.h"
+#include "core/pure/saved_items.h"
+#include "platform/background.h"
+#include "platform/behaviour.h"
+#include "platform/services.h"
+
+namespace facets {
+
+class FunctionsClass;
+
+class classroomObjs : public Behaviour {
+  Q_OBJECT
+ public:
+  explicit classroomObjs(QObject* parent = nullptr);
+  ~classroomObjs() override;
+
+  // Entries 1 ... 99 of the views (0 is never used): 98 items and the add
+  // button.
+  static constexpr int kSlots = 100;
+  // Size of the pictures of the student's own on the board, and of a stored
+  // picture.
+  static constexpr int kShownSize = 600;
+  static constexpr int kStoredSize = 1148;
+  static constexpr int kStoredQuality = 75;
+
+  FunctionsClass* Functions = nullptr;
+  Node loading;
+  int AudioFile = 0;  // 1 while recording
+  Node pop_form;
+  Node text_form;
+  Node text_record;
+  Node Foto_modelo;
+  Node Modelo_menu;
+  Node ScrollView1;  // the single view
+  Node ScrollView2;  // the grid view
+  Node BtnSolo, BtnGrid;
+  std::array<Node, kSlots> fotos;
+  std::array<Node, kSlots> itens;
+  std::vector<QUrl> clips;
+  int qtd_itens = 0;
+  int qtd_fotos = 0;
+  std::string InitMyFile;
+  std::optional<std::string> InitMyText;
+  std::optional<std::string> InitMyAudio;
+  // The working lists, filled only while an item is being added.
+  std::vector<std::string> ID, Tipo, Name, Foto, Text, Audio, Rotacao;
+  Recording myClip;
+  int qtd_clips = 0;
+  nlohmann::json CardArr = nlohmann::json::array();
+  nlohmann::json GlobalArr = nlohmann::json::array();
+  int id = 0;
+  Node Titulo;
+  int ultima_rotacao = 0;
+
+  void start() override;
+
+  // --- the board (opening, building, views) ---
+  Q_INVOKABLE void InsereSavedItens();
+  Q_INVOKABLE void InsereItensUser(int i);
+  Q_INVOKABLE void InsertDefaultItens();
+  Q_INVOKABLE void InsertPlusBtn();
+  Q_INVOKABLE void realinhaFotos();
+  Q_INVOKABLE void InsereItemMenu(const QString& Tipo, const QString& capa, const QString& foto, const QString& name,
+                                  const QString& audio, const QString& rotacao);
+  Q_INVOKABLE void InsereFoto(const QString& Tipo, const QString& foto, const QString& name, const QString& audio,
+                              const QString& rotacao);
+  Q_INVOKABLE void ChamaFoto(int i);
+  Q_INVOKABLE void click1view();
+  Q_INVOKABLE void click4View();
+  Q_INVOKABLE void LimpaImagens();
+  Q_INVOKABLE void ReloadImages();
+
+  // --- leaving ---
+  Q_INVOKABLE void ChangeSAVEData(const QString& scene);
+  Q_INVOKABLE void GotoVocabulary();
+  Q_INVOKABLE void GotoMenu();
+
+  // --- adding an item ---
+  Q_INVOKABLE void ShowForm();
+  Q_INVOKABLE void CancelForm();
+  Q_INVOKABLE void Additem();
+  Q_INVOKABLE void OpenCamera();
+  Q_INVOKABLE void CopyFile(const QString& fileName, const QString& name);
+  Q_INVOKABLE void OkForm();
+
+  // --- recording and playback ---
+  Q_INVOKABLE void SaveMic();
+  Q_INVOKABLE void RecordMic();
+  Q_INVOKABLE void StopMic();
+  Q_INVOKABLE void MyAnalyzer();
+  Q_INVOKABLE void PlaySom(int a);
+  Task StartAudio(QString filePath, int i);
+
+  // The picture of a file, or none when it is missing or undecodable.
+  static std::optional<Picture> LoadTexture(const QString& FilePath);
+  // A file's picture cut and resampled to 600 x 600, ready to be shown; safe
+  // on any thread.
+  static std::optional<QImage> LoadNewSprite(const QString& FilePath, QString* why = nullptr);
+
+  // A picked picture is being stored (the form shows it is busy).
+  bool storing() const { return storing_ != nullptr; }
+  // Pictures of the student's own still being made for this build.
+  int picturesPending() const;
+
+ private:
+  struct Stored {  // the outcome of storing a picked picture
+    bool ok = false;
+    QString why;
+    QImage preview;
+  };
+  struct Sprite {  // a picture of the student's own, made for the board
+    std::optional<QImage> image;
+    QString why;
+  };
+  // One picture file's sprite in this build, shared by both views.
+  struct OwnPicture {
+    std::shared_ptr<Job<Sprite>> job;
+    std::vector<Node> targets;
+    QUrl address;
+    bool failed = false;
+  };
+
+  void OnImageSelect(const QString& imgPath, int orientation);
+  // "userImg_" or "userAudio_", today's date and a random number.
+  static std::string ownFileName(std::string_view prefix);
+  void openBoard();
+  int screenWidth() const;
+  int screenHeight() const;
+  void showOwnPicture(const std::string& file, Node target);
+  // Starts loading the recording `audio` + ".wav" into single-view item m.
+  void loadOwnSound(const QString& audio, int m);
+  void applyOwnPicture(OwnPicture& picture, Node target) const;
+  Task awaitOwnPicture(std::string file);
+  Task awaitStored(std::shared_ptr<Job<Stored>> job, std::string file, int rotation);
+  Task okWhenStored();
+  void finishOk();
+  bool appendSavedToWorkingLists();
+  bool backupSavedItems(const std::string& why);
+  void dropPictures();
+
+  Node gridGroup_, singleGroup_;  // "GRUPOSde4", "grupo_foto"
+  std::map<std::string, OwnPicture> pictures_;  // this build's, by file name
+  TaskScope buildTasks_;                        // picture and sound loads of this build
+  std::shared_ptr<Job<Stored>> storing_;
+  int pendingRotation_ = 0;  // of the picture being stored
+  QUrl preview_;
+};
+
+}  // namespace facets

@@ -1,0 +1,96 @@
+// Recording the student's voice and playing the items' sounds.
+#include <QDate>
+
+#include "core/data_files.h"
+#include "core/pure/own_files.h"
+#include "core/pure/wav.h"
+#include "platform/log.h"
+#include "platform/wav_input.h"
+#include "vocabulary/classroom_objs.h"
+
+namespace facets {
+
+std::string classroomObjs::ownFileName(std::string_view prefix) {
+  const QDate today = services().clock->today();
+  const int random = services().random->range(kOwnFileRandomLow, kOwnFileRandomHigh);
+  return ownFileBase(prefix, today.year(), today.month(), today.day(), random);
+}
+
+// --- recording ---------------------------------------------------------------
+
+void classroomObjs::SaveMic() {
+  if (AudioFile == 1) {
+    StopMic();
+    AudioFile = 0;
+  } else {
+    RecordMic();
+    AudioFile = 1;
+  }
+}
+
+void classroomObjs::RecordMic() {
+  text_record.setText(QStringLiteral("Recording... Click to stop"));
+  services().microphone->start(kRecordingSeconds, kRecordingSampleRate);
+  ++qtd_clips;
+}
+
+void classroomObjs::StopMic() {
+  myClip = services().microphone->stop();
+  text_record.setText(QStringLiteral("Recording Done!"));
+  MyAnalyzer();
+}
+
+void classroomObjs::MyAnalyzer() {
+  const std::string name = ownFileName(kOwnRecordingPrefix);
+  const SoundClip clip{myClip.channels, myClip.sampleRate, myClip.samples};
+  const std::vector<std::uint8_t> wav = wavFileBytes(clip);
+  const QByteArray bytes(reinterpret_cast<const char*>(wav.data()), qsizetype(wav.size()));
+  const std::optional<QString> path = data_files::pathOf(wavFileName(name));
+  QString why = QString::fromUtf8(wavInputError(clip));
+  if (!path || bytes.isEmpty() || !data_files::writeWhole(*path, bytes, &why)) {
+    log::write(QStringLiteral("<facets>recording not written: ") + why);
+    return;
+  }
+  InitMyAudio = name;
+}
+
+
+// --- playback ----------------------------------------------------------------
+
+void classroomObjs::loadOwnSound(const QString& audio, int m) {
+  if (audio.isEmpty()) return;  // saved without a recording
+  const std::optional<QString> path = data_files::pathOf((audio + QStringLiteral(".wav")).toStdString());
+  if (!path) {
+    log::write(QStringLiteral("<facets>recording refused: \"%1\" is not a file name of the data folder").arg(audio));
+    return;
+  }
+  buildTasks_.start(StartAudio(*path, m));
+}
+
+Task classroomObjs::StartAudio(QString filePath, int i) {
+  struct Loaded {
+    bool ok = false;
+    QString why;
+  };
+  std::shared_ptr<Job<Loaded>> job = background::run<Loaded>([filePath] {
+    Loaded out;
+    out.ok = readWavFile(filePath, &out.why).has_value();
+    return out;
+  });
+  co_await untilDone(job.get());
+  if (!job->result().ok) {
+    log::write(QStringLiteral("<facets>recording unavailable: %1 (%2)").arg(filePath, job->result().why));
+    co_return;
+  }
+  const QUrl clip = QUrl::fromLocalFile(filePath);
+  clips.push_back(clip);
+  fotos[std::size_t(i)].child(4).setProperty("clip", clip);
+}
+
+void classroomObjs::PlaySom(int a) {
+  if (a < 1 || a >= kSlots || !services().speaker) return;
+  const QUrl clip = fotos[std::size_t(a)].child(4).property("clip").toUrl();
+  if (!clip.isEmpty()) services().speaker->play(clip);
+}
+
+}  // namespace facets

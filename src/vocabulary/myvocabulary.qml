@@ -1,0 +1,92 @@
+import QtQuick
+import Facets
+import Facets.Ui
+
+// The vocabulary card menu.
+ScreenBase {
+    id: screen
+    Vocabulary { id: controller }
+    FunctionsClass { id: functions }
+    SceneControl { }
+
+    IconButton {
+        objectName: "btn_menu"
+        glyph: "🏠"
+        x: 36 * Theme.u
+        y: 26 * Theme.u
+        onClicked: controller.GotoMenu()
+    }
+    Row {
+        objectName: "Top"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 30 * Theme.u
+        spacing: 18 * Theme.u
+        Text {
+            text: "📚"
+            font.family: Theme.emoji
+            font.pixelSize: 54 * Theme.u
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Title {
+            text: "My Vocabulary"
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+    Body {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 104 * Theme.u
+        text: "Pick a card and learn its words!"
+        color: Theme.inkSoft
+    }
+
+    Card {
+        id: board
+        x: screen.width * 0.05
+        y: 150 * Theme.u
+        width: screen.width * 0.9
+        height: screen.height - y - 28 * Theme.u
+        color: "#F4FAFF"
+        Flickable {
+            id: list
+            anchors.fill: parent
+            anchors.margins: Theme.gap
+            clip: true
+            contentWidth: width
+            contentHeight: panel.height + 2 * Theme.gap
+            boundsBehavior: Flickable.StopAtBounds
+            Grid {
+                id: panel
+                objectName: "Panel"
+                x: 0
+                y: Theme.gap * 0.5
+                columns: 3
+                columnSpacing: Theme.gap
+                rowSpacing: Theme.gap
+            }
+        }
+        // A hint that the list goes on.
+        Rectangle {
+            visible: list.contentHeight > list.height && !list.atYEnd
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height - height - 14 * Theme.u
+            width: 64 * Theme.u
+            height: 40 * Theme.u
+            radius: height / 2
+            color: Theme.ocean
+            opacity: 0.85
+            Text {
+                anchors.centerIn: parent
+                text: "⌄"
+                color: "white"
+                font.pixelSize: 34 * Theme.u
+                font.bold: true
+            }
+        }
+    }
+
+    Template {
+        objectName: "Grupo"
+        CardButton { }
+    }
+    Loading { objectName: "loading"; visible: false }
+}

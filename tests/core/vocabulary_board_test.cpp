@@ -1,0 +1,83 @@
+#include "core/pure/vocabulary_board.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace facets::board {
+namespace {
+
+// The grid of a board of `items` items plus the add button, placed item by
+// item as the board does.
+std::map<int, Point> layGrid(int items, int W, int H) {
+  std::map<int, Point> at;
+  for (int n = 1; n <= items + 1; ++n)
+    at[n] = n == 1 ? gridCreationPoint(W, H) : gridPlacement(n, [&](int k) { return at.at(k); }, W, H);
+  return at;
+}
+
+TEST(VocabularyBoard, TabletWidthsAreExactlyFour) {
+  for (int w : {768, 1024, 1536, 2048}) EXPECT_TRUE(isTablet(w)) << w;
+  for (int w : {1280, 1668, 2224, 767, 2049}) EXPECT_FALSE(isTablet(w)) << w;
+}
+
+TEST(VocabularyBoard, ContentPanelsGrowByPagesOfFourAndOnePagePerItem) {
+  struct Case {
+    int entries, grid, single;
+  };
+  for (const Case& c : {Case{0, 1536, 0}, Case{3, 1536, 4608}, Case{4, 3072, 6144}, Case{5, 3072, 7680}}) {
+    EXPECT_EQ(gridContentUnits(c.entries), c.grid) << c.entries;
+    EXPECT_EQ(singleContentUnits(c.entries), c.single) << c.entries;
+  }
+}
+
+TEST(VocabularyBoard, PagesHoldTopLeftTopRightBottomLeftBottomRight) {
+  struct Case {
+    const char* name;
+    int W, H;
+    Point first;
+    double rowStep, columnStep, rowDrop;
+  };
+  // Tablet: (W/4 + 20, H/2 + H/4 - H/18 - 30), columns W/2 - 55 apart, rows
+  // H/4 + H/10 apart. Phone: (W/30 + W/4, H/4 + H/2 - H/10), W/2 - W/30,
+  // H/4 + H/70.
+  const Case cases[] = {
+      {"tablet 2048x1536", 2048, 1536, {532, 1037}, 1024, 969, 537},
+      {"phone 1280x720", 1280, 720, {362, 468}, 640, 598, 190},
+      {"phone with odd sizes 1281x721: each division truncates", 1281, 721, {362, 468}, 640, 598, 190},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto at = layGrid(5, c.W, c.H);
+    EXPECT_DOUBLE_EQ(at.at(1).x, c.first.x);
+    EXPECT_DOUBLE_EQ(at.at(1).y, c.first.y);
+    EXPECT_DOUBLE_EQ(at.at(2).x, c.first.x + c.columnStep);  // top right
+    EXPECT_DOUBLE_EQ(at.at(2).y, c.first.y);
+    EXPECT_DOUBLE_EQ(at.at(3).x, c.first.x);  // bottom left
+    EXPECT_DOUBLE_EQ(at.at(3).y, c.first.y - c.rowDrop);
+    EXPECT_DOUBLE_EQ(at.at(4).x, c.first.x + c.columnStep);  // bottom right
+    EXPECT_DOUBLE_EQ(at.at(4).y, c.first.y - c.rowDrop);
+    EXPECT_DOUBLE_EQ(at.at(5).x, at.at(2).x + c.rowStep);  // next page, top row
+    EXPECT_DOUBLE_EQ(at.at(5).y, c.first.y);
+    EXPECT_DOUBLE_EQ(at.at(6).x, at.at(5).x + c.columnStep);
+    EXPECT_DOUBLE_EQ(at.at(6).y, c.first.y);
+  }
+}
+
+TEST(VocabularyBoard, SingleViewItemsStartAtTheCentreOrHigherOnTablets) {
+  EXPECT_DOUBLE_EQ(singleCreationPoint(2048, 1536).x, 1024);
+  EXPECT_DOUBLE_EQ(singleCreationPoint(2048, 1536).y, 153 + 768);
+  EXPECT_DOUBLE_EQ(singleCreationPoint(1281, 721).x, 640);
+  EXPECT_DOUBLE_EQ(singleCreationPoint(1281, 721).y, 360);
+}
+
+TEST(VocabularyBoard, SingleViewScrollGoesFromTheFirstItemAtZeroToTheLastAtOne) {
+  EXPECT_DOUBLE_EQ(singleScrollFor(1, 5), 0);
+  EXPECT_DOUBLE_EQ(singleScrollFor(3, 5), 0.5);
+  EXPECT_EQ(singleScrollFor(50, 50), 1.0);  // exactly
+  EXPECT_EQ(singleScrollFor(98, 98), 1.0);
+  EXPECT_DOUBLE_EQ(singleScrollFor(1, 1), 0);  // a lone item
+}
+
+}  // namespace
+}  // namespace facets::board

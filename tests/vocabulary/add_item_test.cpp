@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+
+#include "core/pictures.h"
+#include "core/profile_store.h"
+#include "core/pure/saved_items.h"
+#include "vocabulary_fixture.h"
+
+namespace facets::testing {
+namespace {
+
+class AddItemTest : public VocabularyFixture {
+ protected:
+  void SetUp() override {
+    VocabularyFixture::SetUp();
+    ASSERT_TRUE(photos.isValid());
+    clock.date = QDate(2020, 1, 5);
+    appState().email = "ana@example.com";
+  }
+  QString photo(const QString& name, QSize size = QSize(1200, 800)) {
+    const QString file = photos.path() + QLatin1Char('/') + name;
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+      for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, qRgb(x % 251, y % 241, 90));
+    EXPECT_TRUE(image.save(file, "PNG"));
+    return file;
+  }
+  // Opens the form from the board's add button and picks `file`.
+  void pick(const QString& file, int orientation, int number) {
+    random.next.push_back(number);
+    picker.queueAnswer({file, orientation});
+    ASSERT_TRUE(tap(addButton()));
+    ASSERT_TRUE(object(QStringLiteral("pop_form")).shown());
+    ASSERT_TRUE(tap(QStringLiteral("btn_gallery")));
+  }
+  void stored() {
+    for (int n = 0; n < 500 && board()->storing(); ++n) {
+      background::waitForIdle(20);
+      frame();
+    }
+  }
+  QString addButton() const { return QStringLiteral("item%1").arg(board()->qtd_itens); }
+  QStringList ownFiles() const {
+    return QDir(dataDir.path()).entryList({QStringLiteral("userImg_*"), QStringLiteral("userAudio_*")}, QDir::Files);
+  }
+  QTemporaryDir photos;
+};
+
+TEST_F(AddItemTest, APickedPictureIsStoredAsASquareJpegUnderItsDatedName) {
+  openBoard(nlohmann::json::array({card("Toys", 1)}), 0);
+  const QString source = photo(QStringLiteral("holiday.png"));
+  pick(source, 2, 123456);
+  EXPECT_TRUE(object(QStringLiteral("pop_form")).property("busy").toBool());
+  stored();
+  EXPECT_FALSE(object(QStringLiteral("pop_form")).property("busy").toBool());
+  EXPECT_EQ(board()->InitMyFile, "userImg_202015123456.png");
+  EXPECT_EQ(board()->ultima_rotacao, -90);
+  // JPEG data whatever the name says, 1148 x 1148, the resampled picture.
+  QImageReader reader(path(QStringLiteral("userImg_202015123456.png")));
+  reader.setDecideFormatFromContent(true);
+  EXPECT_EQ(reader.format(), QByteArray("jpeg"));
+  EXPECT_EQ(reader.size(), QSize(1148, 1148));
+  QFile file(path(QStringLiteral("userImg_202015123456.png")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), *pictures::squareJpeg(source, 1148, 75));
+  EXPECT_EQ(QImage(source).size(), QSize(1200, 800));  // the picked file is left as it was
+  EXPECT_FALSE(object(QStringLiteral("pop_form")).property("preview").toUrl().isEmpty());
+}
+
+TEST_F(AddItemTest, TransparentPartsOfAPickedPictureAreStoredWhite) {
+  openBoard(nlohmann::json::array({card("Toys", 0)}), 0);
+  QImage see(800, 800, QImage::Format_ARGB32);
+  see.fill(Qt::transparent);
+  for (int y = 0; y < 800; ++y)
+    for (int x = 400; x < 800; ++x) see.setPixel(x, y, qRgb(20, 40, 200));
+  const QString file = photos.path() + QStringLiteral("/sticker.png");
+  ASSERT_TRUE(see.save(file));
+  pick(file, 0, 10101);
+  stored();
+  const QImage kept(path(QStringLiteral("userImg_20201510101.png")), "JPEG");
+  ASSERT_EQ(kept.size(), QSize(1148, 1148));
+  EXPECT_GT(qGray(kept.pixel(200, 574)), 245);  // was see-through
+  EXPECT_LT(qRed(kept.pixel(900, 574)), 60);   // was blue
+  EXPECT_GT(qBlue(kept.pixel(900, 574)), 170);
+}
+
+TEST_F(AddItemTest, OkWritesEveryStoredItemThenTheNewOneLastAndReloadsTheBoard) {
+  const std::vector<MyClass> earlier = {{0, "1", "userImg_a.jpg", "apple", "userAudio_a", "0"},
+                                        {3, "0", "userImg_b.jpg", "bear", "", "90"},
+                                        {7, "1", "userImg_c.jpg", "cat", "", "180"}};
+  struct Case {
+    const char* name;
+    Text saved;
+    std::vector<MyClass> kept;
+  };
+  const Case cases[] = {
+      {"absent after a reset", std::nullopt, {}},
+      {"empty", std::string(), {}},
+      {"items of every card, kept in place", JsonHelper::ToJson(earlier), earlier},
+  };
+  nlohmann::json cards = nlohmann::json::array();
+  for (int i = 0; i < 4; ++i) cards.push_back(card("C" + std::to_string(i), 1));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    appState().PlayerCards_Array = c.saved;
+    openBoard(cards, 3);
+    pick(photo(QStringLiteral("pen.jpg")), 2, 55555);
+    ASSERT_TRUE(object(QStringLiteral("text_form")).item()->setProperty("text", QStringLiteral("pen")));
+    stored();
+    ASSERT_TRUE(tap(QStringLiteral("btn_ok")));
+
+    std::vector<MyClass> expected = c.kept;
+    for (MyClass& r : expected) r.tipo = "1";
+    expected.push_back({3, "1", "userImg_20201555555.jpg", "pen", "", "-90"});
+    EXPECT_EQ(appState().PlayerCards_Array, JsonHelper::ToJson(expected, true));
+    PlayerData record;
+    ASSERT_EQ(profile_store::read(path(QStringLiteral("userinfo_ana@example.com.dat")), record),
+              profile_store::ReadResult::Ok);
+    EXPECT_EQ(record.PlayerCards_Array, appState().PlayerCards_Array);
+
+    frame();  // the board is loaded again
+    EXPECT_EQ(screen(), QStringLiteral("classroomObjects"));
+    const int own = c.kept.empty() ? 2 : 3;  // after the shipped item (and "bear" of card 3)
+    EXPECT_EQ(object(QStringLiteral("foto%1").arg(own)).child(3).text(), QStringLiteral("pen"));
+    EXPECT_FALSE(object(QStringLiteral("foto%1").arg(own + 1)));
+    EXPECT_TRUE(board()->InitMyFile.empty());
+  }
+}
+
+TEST_F(AddItemTest, OkWithoutAPicturePickedOnThisScreenStoresNothing) {
+  appState().PlayerCards_Array = "";
+  openBoard(nlohmann::json::array({card("Toys", 1)}), 0);
+  ASSERT_TRUE(tap(addButton()));
+  ASSERT_TRUE(tap(QStringLiteral("btn_ok")));
+  frame();
+  EXPECT_EQ(appState().PlayerCards_Array, "");
+  EXPECT_FALSE(object(QStringLiteral("loading")).shown());
+  EXPECT_FALSE(object(QStringLiteral("pop_form")).shown());
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("userinfo_ana@example.com.dat"))));
+  EXPECT_TRUE(log.contains(QStringLiteral("<facets>no picture picked: nothing stored")));
+}
+
+TEST_F(AddItemTest, APicturePickedBeforeCancellingIsStoredByALaterOk) {
+  openBoard(nlohmann::json::array({card("Toys", 0)}), 0);
+  pick(photo(QStringLiteral("dog.png")), 0, 777777);
+  stored();
+  ASSERT_TRUE(tap(QStringLiteral("btn_cancel")));
+  EXPECT_FALSE(object(QStringLiteral("pop_form")).shown());
+  ASSERT_TRUE(tap(addButton()));
+  ASSERT_TRUE(tap(QStringLiteral("btn_ok")));
+  const auto items = JsonHelper::FromJson(*appState().PlayerCards_Array);
+  ASSERT_TRUE(items);
+  ASSERT_EQ(items->size(), 1u);
+  EXPECT_EQ(items->front().imagem, "userImg_202015777777.png");
+  EXPECT_EQ(items->front().rotacao, "0");
+  EXPECT_EQ(items->front().texto, "");
+}
+
+TEST_F(AddItemTest, OkWaitsForTheBigPictureBeingStored) {
+  openBoard(nlohmann::json::array({card("Toys", 0)}), 0);
+  pick(photo(QStringLiteral("big.jpg"), QSize(4032, 3024)), 3, 424242);
+  ASSERT_TRUE(board()->storing());
+  ASSERT_TRUE(tap(QStringLiteral("btn_ok")));
+  EXPECT_TRUE(object(QStringLiteral("loading")).shown());
+  EXPECT_FALSE(object(QStringLiteral("pop_form")).shown());
+  EXPECT_EQ(appState().PlayerCards_Array, "");  // not before the file is there
+  stored();
+  frame();
+  const auto items = JsonHelper::FromJson(*appState().PlayerCards_Array);
+  ASSERT_TRUE(items);
+  ASSERT_EQ(items->size(), 1u);
+  EXPECT_EQ(items->front().imagem, "userImg_202015424242.jpg");
+  EXPECT_EQ(items->front().rotacao, "90");
+  EXPECT_EQ(QImageReader(path(QStringLiteral("userImg_202015424242.jpg"))).size(), QSize(1148, 1148));
+}
+
+TEST_F(AddItemTest, PicksThatCannotBeStoredLeaveNothingBehind) {
+  openBoard(nlohmann::json::array({card("Toys", 0)}), 0);
+  // A dot in a folder name would put the copy in a folder.
+  QDir(photos.path()).mkpath(QStringLiteral("my.pictures"));
+  const QString dotted = photo(QStringLiteral("my.pictures/cat"));
+  pick(dotted, 0, 11111);
+  EXPECT_FALSE(board()->storing());
+  EXPECT_TRUE(
+      log.contains(QStringLiteral("<facets>picked picture refused: the suffix \".pictures/cat\" holds a folder")));
+  // A file that is no picture.
+  const QString junk = photos.path() + QStringLiteral("/notes.png");
+  QFile file(junk);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("hello");
+  file.close();
+  picker.queueAnswer({junk, 0});
+  ASSERT_TRUE(tap(QStringLiteral("btn_gallery")));
+  stored();
+  EXPECT_TRUE(object(QStringLiteral("pop_form")).property("failed").toBool());
+  EXPECT_EQ(log.lines.filter(QStringLiteral("<facets>picked picture not stored: ")).size(), 1);
+  EXPECT_TRUE(board()->InitMyFile.empty());
+  EXPECT_TRUE(ownFiles().isEmpty());
+}
+
+TEST_F(AddItemTest, AnUnreadableSavedTextIsBackedUpBeforeItIsReplaced) {
+  appState().PlayerCards_Array = "{\"Items\": [ broken";
+  openBoard(nlohmann::json::array({card("Toys", 1)}), 0);
+  EXPECT_TRUE(object(QStringLiteral("foto1")));  // the board still works
+  pick(photo(QStringLiteral("owl.png")), 0, 31337);
+  stored();
+  ASSERT_TRUE(tap(QStringLiteral("btn_ok")));
+  QFile backup(path(QStringLiteral("savedItems_backup_20200105.json")));
+  ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+  EXPECT_EQ(backup.readAll(), QByteArray("{\"Items\": [ broken"));
+  EXPECT_TRUE(log.lines.filter(QStringLiteral("kept in savedItems_backup_20200105.json")).size() == 1);
+  const auto items = JsonHelper::FromJson(*appState().PlayerCards_Array);
+  ASSERT_TRUE(items);
+  EXPECT_EQ(items->size(), 1u);
+}
+
+TEST_F(AddItemTest, AFullBoardRefusesAnotherItem) {
+  std::vector<MyClass> own;
+  for (int k = 0; k < 98; ++k) own.push_back({0, "1", "userImg_" + std::to_string(k) + ".jpg", "w", "", "0"});
+  appState().PlayerCards_Array = JsonHelper::ToJson(own);
+  openBoard(nlohmann::json::array({card("Toys", 0)}), 0);
+  EXPECT_EQ(board()->qtd_fotos, 98);
+  EXPECT_EQ(board()->qtd_itens, 99);
+  board()->ShowForm();
+  EXPECT_FALSE(object(QStringLiteral("pop_form")).shown());
+  EXPECT_TRUE(log.contains(QStringLiteral("<facets>board full: 98 items, no more can be added")));
+}
+
+}  // namespace
+}  // namespace facets::testing

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QTemporaryDir>
+
+#include "app/device_services.h"
+#include "support/log_capture.h"
+
+namespace facets::testing {
+namespace {
+
+// A JPEG carrying an EXIF orientation tag (1-8).
+QByteArray jpegWithExifOrientation(const QImage& image, int exif) {
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPEG");
+  // APP1 "Exif": a little-endian TIFF header and one IFD entry, 0x0112.
+  QByteArray app1("\xFF\xE1\x00\x22" "Exif\0\0" "II*\0\x08\0\0\0" "\x01\0" "\x12\x01\x03\0\x01\0\0\0", 28);
+  app1.append(char(exif)).append(QByteArray(3, '\0')).append(QByteArray(4, '\0'));
+  return jpeg.left(2) + app1 + jpeg.mid(2);
+}
+
+TEST(DeviceServices, OrientationCodeComesFromThePicturesExifOrientation) {
+  QTemporaryDir dir;
+  QImage image(64, 32, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  const QString png = dir.filePath(QStringLiteral("plain.png"));
+  ASSERT_TRUE(image.save(png));
+  EXPECT_EQ(orientationCodeOf(png), 0);
+  // EXIF orientation -> code: 3 upside down, 6 turned left (shown after a
+  // clockwise turn), 8 turned right, 2 4 5 7 mirrored.
+  const std::pair<int, int> cases[] = {{1, 0}, {3, 1}, {6, 2}, {8, 3}, {2, 4}, {4, 5}, {5, 6}, {7, 7}};
+  for (const auto& [exif, code] : cases) {
+    const QString jpeg = dir.filePath(QStringLiteral("turned-%1.jpg").arg(exif));
+    QFile file(jpeg);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(jpegWithExifOrientation(image, exif));
+    file.close();
+    EXPECT_EQ(orientationCodeOf(jpeg), code) << "EXIF " << exif;
+  }
+  EXPECT_EQ(orientationCodeOf(dir.filePath(QStringLiteral("missing.jpg"))), 0);
+}
+
+TEST(DeviceServices, ScriptedAnswersComeBeforeTheDevice) {
+  DevicePicker picker;
+  picker.queueAnswer({QStringLiteral("/pictures/a.jpg"), 2});
+  std::optional<PickedPicture> got;
+  picker.pick([&](std::optional<PickedPicture> p) { got = std::move(p); });
+  ASSERT_TRUE(got);  // at once, without a dialog
+  EXPECT_EQ(got->path, QStringLiteral("/pictures/a.jpg"));
+  EXPECT_EQ(got->orientation, 2);
+}
+
+TEST(DeviceServices, ARecordingWithoutAnInputDeviceIsAFullSilentClip) {
+  DeviceMicrophone microphone;
+  if (microphone.hasDevice()) GTEST_SKIP() << "this machine has a microphone";
+  LogCapture log;
+  microphone.start(10, 44100);
+  QCoreApplication::processEvents();
+  const Recording clip = microphone.stop();
+  EXPECT_EQ(clip.channels, 1);
+  EXPECT_EQ(clip.sampleRate, 44100);
+  ASSERT_EQ(clip.samples.size(), 441000u);
+  EXPECT_TRUE(std::all_of(clip.samples.begin(), clip.samples.end(), [](float s) { return s == 0.0f; }));
+  EXPECT_TRUE(log.contains(QStringLiteral("<facets>no microphone: the recording is silent")));
+  EXPECT_TRUE(microphone.stop().samples.empty());  // nothing more to stop
+}
+
+TEST(DeviceServices, PlayingWithoutAnOutputDeviceIsSilent) {
+  QTemporaryDir dir;
+  DeviceSpeaker speaker;
+  speaker.play(QUrl::fromLocalFile(dir.filePath(QStringLiteral("missing.wav"))));
+  speaker.play(QUrl(QStringLiteral("qrc:/content/audio/apple.wav")));
+  QCoreApplication::processEvents();
+  SUCCEED() << (QMediaDevices::audioOutputs().isEmpty() ? "no output device" : "played");
+}
+
+}  // namespace
+}  // namespace facets::testing

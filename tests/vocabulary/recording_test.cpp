@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+
+#include "core/pure/saved_items.h"
+#include "vocabulary_fixture.h"
+
+namespace facets::testing {
+namespace {
+
+class RecordingTest : public VocabularyFixture {
+ protected:
+  void SetUp() override {
+    VocabularyFixture::SetUp();
+    clock.date = QDate(2026, 3, 7);
+    appState().email = "ana@example.com";
+    openBoard(nlohmann::json::array({card("Toys", 1)}), 0);
+    ASSERT_TRUE(tap(QStringLiteral("item2")));  // the add button
+  }
+  QByteArray read(const QString& name) {
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  static qint16 sampleAt(const QByteArray& wav, int k) {
+    return qFromLittleEndian<qint16>(wav.constData() + 44 + 2 * k);
+  }
+};
+
+TEST_F(RecordingTest, StoppingAfterThreeSecondsStillWritesTheWholeTenSecondClip) {
+  random.next = {424242};
+  const Node label = object(QStringLiteral("text_record"));
+  ASSERT_TRUE(tap(QStringLiteral("btn_record")));
+  EXPECT_EQ(board()->AudioFile, 1);
+  EXPECT_EQ(label.text(), QStringLiteral("Recording... Click to stop"));
+  step(3);
+  ASSERT_TRUE(tap(QStringLiteral("btn_record")));
+  EXPECT_EQ(board()->AudioFile, 0);
+  EXPECT_EQ(label.text(), QStringLiteral("Recording Done!"));
+  // No input device here: a silent clip, said in the log.
+  EXPECT_TRUE(log.contains(QStringLiteral("<facets>no microphone: the recording is silent")));
+  EXPECT_EQ(board()->InitMyAudio, std::optional<std::string>("userAudio_202637424242"));
+  const QByteArray wav = read(QStringLiteral("userAudio_202637424242.wav"));
+  ASSERT_EQ(wav.size(), 44 + 441000 * 2);
+  EXPECT_EQ(wav.left(4), QByteArray("RIFF"));
+  EXPECT_EQ(qFromLittleEndian<quint16>(wav.constData() + 22), 1);      // one channel
+  EXPECT_EQ(qFromLittleEndian<quint32>(wav.constData() + 24), 44100u);  // at 44100 Hz
+  EXPECT_EQ(wav.mid(44), QByteArray(441000 * 2, '\0'));
+}
+
+TEST_F(RecordingTest, TheInputIsStoredScaledAndTruncatedThenSilence) {
+  // A WAV of 32-bit float samples as the next microphone input.
+  const float input[] = {1.0f, -1.0f, 0.5f, -0.25f, 0.99999f};
+  QByteArray wav("RIFF\0\0\0\0WAVEfmt ", 16);
+  auto u32 = [&](quint32 v) { wav.append(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](quint16 v) { wav.append(reinterpret_cast<const char*>(&v), 2); };
+  u32(16), u16(3), u16(1), u32(44100), u32(44100 * 4), u16(4), u16(32);
+  wav.append("data", 4);
+  u32(sizeof input);
+  wav.append(reinterpret_cast<const char*>(input), sizeof input);
+  const QString file = dataDir.path() + QStringLiteral("/input.wav");
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(wav);
+  f.close();
+  microphone.queueInput(file);
+  random.next = {10001};
+  board()->SaveMic();
+  board()->SaveMic();
+  const QByteArray out = read(QStringLiteral("userAudio_20263710001.wav"));
+  ASSERT_EQ(out.size(), 44 + 441000 * 2);
+  const qint16 expected[] = {32767, -32767, 16383, -8191, 32766, 0};
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(sampleAt(out, k), expected[k]) << k;
+  EXPECT_EQ(out.mid(44 + 10), QByteArray(441000 * 2 - 10, '\0'));
+}
+
+TEST_F(RecordingTest, TheLastRecordingBecomesTheNewItemsSound) {
+  random.next = {20000, 30000, 40000};
+  board()->SaveMic();
+  board()->SaveMic();
+  board()->SaveMic();
+  board()->SaveMic();  // a second recording replaces the first, whose file stays
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("userAudio_20263720000.wav"))));
+  QTemporaryDir photos;
+  const QString photo = photos.path() + QStringLiteral("/photo.png");
+  writePicture(photo, Qt::magenta);
+  picker.queueAnswer({photo, 0});
+  ASSERT_TRUE(tap(QStringLiteral("btn_gallery")));
+  for (int n = 0; n < 500 && board()->storing(); ++n) {
+    background::waitForIdle(20);
+    frame();
+  }
+  ASSERT_TRUE(tap(QStringLiteral("btn_ok")));
+  const auto items = JsonHelper::FromJson(*appState().PlayerCards_Array);
+  ASSERT_TRUE(items);
+  EXPECT_EQ(items->back().audio, "userAudio_20263730000");
+  frame();  // the board again, with the new item
+  waitForPictures();
+  board()->PlaySom(2);
+  ASSERT_EQ(speaker.played.size(), 1u);
+  EXPECT_EQ(speaker.played[0], QUrl::fromLocalFile(path(QStringLiteral("userAudio_20263730000.wav"))));
+}
+
+}  // namespace
+}  // namespace facets::testing
