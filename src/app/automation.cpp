@@ -36,7 +36,7 @@ const std::map<QString, Verb>& verbs() {
 }
 
 QString absolute(const QString& baseDir, const QString& path) {
-  return QDir::isAbsolutePath(path) ? path : QDir(baseDir).filePath(path);
+  return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir(baseDir).filePath(path));
 }
 
 }  // namespace
