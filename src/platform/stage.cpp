@@ -53,6 +53,15 @@ void Stage::load(int position) {
   pending_ = position;
 }
 
+void Stage::prepare(const QString& name) {
+  const int p = positionOf(name);
+  if (p < 0) return;
+  const QUrl& layout = table_[std::size_t(p)].layout;
+  for (const auto& c : prepared_)
+    if (c->url() == layout) return;
+  prepared_.push_back(std::make_unique<QQmlComponent>(&engine_, layout, QQmlComponent::PreferSynchronous));
+}
+
 void Stage::applyPendingLoad() {
   if (!pending_) return;
   const int p = *pending_;

@@ -11,6 +11,7 @@
 
 #include "platform/screen.h"
 
+class QQmlComponent;
 class QQmlEngine;
 class QQuickWindow;
 
@@ -35,6 +36,9 @@ class Stage : public QObject {
   void load(int position);
   // Applies a pending load at once (start-up, tests).
   void applyPendingLoad();
+  // Compiles a screen's layout ahead of its load (kept while the stage
+  // lives), so that its first frame does not wait for the compiler.
+  void prepare(const QString& name);
 
   Screen* current() const { return current_.get(); }
   QString currentName() const { return current_ ? current_->name() : QString(); }
@@ -66,6 +70,7 @@ class Stage : public QObject {
   std::vector<ScreenEntry> table_;
   std::unique_ptr<Screen> current_;
   std::optional<int> pending_;
+  std::vector<std::unique_ptr<QQmlComponent>> prepared_;
   bool backPressed_ = false;
 };
 

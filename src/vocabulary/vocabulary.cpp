@@ -22,6 +22,13 @@ void vocabulary::start() {
   loading = object(QStringLiteral("loading"));
   loading.hide();
   PreencheMenu();
+  tasks().start(prepareBoard());
+}
+
+// Once the menu is on screen, the board's layout is compiled ahead of a tap.
+Task vocabulary::prepareBoard() {
+  co_await nextFrame();
+  if (Stage* stage = Stage::instance()) stage->prepare(QStringLiteral("classroomObjects"));
 }
 
 // Writes the shipped database to the data folder and reads the copy back.

@@ -34,6 +34,7 @@ class vocabulary : public Behaviour {
   Q_INVOKABLE void GotoMenu();
 
  private:
+  Task prepareBoard();
   bool copyDatabase();
   void addCard(int i, const QString& title, const QString& foto);
 };
