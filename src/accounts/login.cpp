@@ -47,7 +47,7 @@ Task login::WaitForRequest(HttpCallPtr call) {
   const auto job = background::run<std::optional<BranchDirectory>>(
       [body] { return readBranchDirectory(std::string_view(body.constData(), std::size_t(body.size()))); });
   co_await untilDone(job.get());
-  std::optional<BranchDirectory> directory = job->result();
+  std::optional<BranchDirectory> directory = job->take();
   if (!directory) {
     log::write(QStringLiteral("<facets>the branch directory is not a JSON array"));
     co_return;

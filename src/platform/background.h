@@ -22,6 +22,8 @@ class Job {
   bool done() const { return done_.load(std::memory_order_acquire); }
   // Only once done().
   const R& result() const { return *result_; }
+  // Only once done(), and once: moves the result out.
+  R take() { return std::move(*result_); }
 
   void finish(R value) {
     result_.emplace(std::move(value));
