@@ -206,7 +206,7 @@ void login::VoltaItens() {
 }
 
 void login::GotoLogin() {
-  if (Stage* stage = Stage::instance()) stage->load(QStringLiteral("login_intro"));
+  loadScreen(QStringLiteral("login_intro"));
 }
 
 // --- account check -----------------------------------------------------------

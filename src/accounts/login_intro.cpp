@@ -118,7 +118,7 @@ void login_intro::accept() {
 void login_intro::ClosePop() { object(QStringLiteral("popUp")).hide(); }
 
 void login_intro::GotoLogin() {
-  if (Stage* stage = Stage::instance()) stage->load(QStringLiteral("login"));
+  loadScreen(QStringLiteral("login"));
 }
 
 }  // namespace facets

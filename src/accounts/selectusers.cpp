@@ -53,17 +53,17 @@ void selectusers::chamaUser(int i) {
   else
     m.matricula = id;
   if (Functions) Functions->Load();
-  if (Stage* stage = Stage::instance()) stage->load(QStringLiteral("menu"));
+  loadScreen(QStringLiteral("menu"));
 }
 
 void selectusers::GotoLogin() {
   object(QStringLiteral("loading")).show();
-  if (Stage* stage = Stage::instance()) stage->load(QStringLiteral("login"));
+  loadScreen(QStringLiteral("login"));
 }
 
 void selectusers::GotoMenu() {
   object(QStringLiteral("loading")).show();
-  if (Stage* stage = Stage::instance()) stage->load(QStringLiteral("menu"));
+  loadScreen(QStringLiteral("menu"));
 }
 
 }  // namespace facets

@@ -9,12 +9,6 @@
 #include "platform/stage.h"
 
 namespace facets {
-namespace {
-void loadScreen(const QString& name) {
-  if (Stage* stage = Stage::instance()) stage->load(name);
-}
-}  // namespace
-
 void Settings::start() {
   Functions = component<FunctionsClass>();
   object(QStringLiteral("app_version")).setText(QStringLiteral("Facets version: ") + services().version);

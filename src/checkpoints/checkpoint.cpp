@@ -66,7 +66,7 @@ Task checkpoint::hideLoadingLater() {
 
 void checkpoint::gotoMenu() {
   object(QStringLiteral("loading")).show();
-  if (Stage* stage = Stage::instance()) stage->load(QStringLiteral("menu"));
+  loadScreen(QStringLiteral("menu"));
 }
 
 }  // namespace facets

@@ -19,9 +19,6 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 QString q(const Text& t) { return q(text::orEmpty(t)); }
 
-void loadScreen(const QString& scene) {
-  if (Stage* stage = Stage::instance()) stage->load(scene);
-}
 
 }  // namespace
 

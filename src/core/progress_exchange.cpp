@@ -46,7 +46,7 @@ Task FunctionsClass::SaveDataFromUser(QString scene) {
   if (text::length(scene.toStdString()) < 2) co_return;
   // A message is read before the screen changes.
   co_await messageClosed();
-  if (Stage* stage = Stage::instance()) stage->load(scene);
+  loadScreen(scene);
 }
 
 Task FunctionsClass::LoadDataFromUser() {

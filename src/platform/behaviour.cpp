@@ -1,5 +1,7 @@
 #include "platform/behaviour.h"
 
+#include "platform/stage.h"
+
 #include <QQuickItem>
 
 namespace facets {
@@ -27,6 +29,10 @@ Node Behaviour::shownObject(const QString& name) const {
   if (!screen_) return {};
   Node root = screen_->root();
   return root.name() == name && root.shown() ? root : root.findShown(name);
+}
+
+void Behaviour::loadScreen(const QString& name) {
+  if (Stage* stage = Stage::instance()) stage->load(name);
 }
 
 }  // namespace facets

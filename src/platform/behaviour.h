@@ -39,6 +39,9 @@ class Behaviour : public QObject, public QQmlParserStatus {
   Screen* screen() const { return screen_; }
   TaskScope& tasks() { return tasks_; }
 
+  // Asks the stage for a screen; it loads at the end of the frame.
+  static void loadScreen(const QString& name);
+
   // Another behaviour of the same screen, the first of its type.
   template <class T>
   T* component() const;

@@ -35,7 +35,7 @@ Task initial::checkTask() {
 
 void initial::StartApp() {
   loading = true;
-  if (Stage* stage = Stage::instance()) stage->load(nextScene);
+  loadScreen(nextScene);
 }
 
 Task initial::PullStreamingAssetFromObb(QString sapath) {

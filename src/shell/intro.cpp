@@ -15,7 +15,7 @@ void intro::start() {
 
 Task intro::splashTask() {
   co_await seconds(2);
-  if (Stage* stage = Stage::instance()) stage->load(QStringLiteral("select_users"));
+  loadScreen(QStringLiteral("select_users"));
 }
 
 }  // namespace facets

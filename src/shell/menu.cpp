@@ -79,7 +79,7 @@ void menu::go(const char* event, const char* screen, bool hideLoadingLater) {
   loading.show();
   services().analytics->send(QString::fromLatin1(event));
   if (hideLoadingLater) tasks().start(loadingHideTask());
-  if (Stage* stage = Stage::instance()) stage->load(QString::fromLatin1(screen));
+  loadScreen(QString::fromLatin1(screen));
 }
 
 void menu::Govocabulary() { go("GoMyVocabulary", "myvocabulary", false); }

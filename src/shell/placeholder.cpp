@@ -5,7 +5,7 @@
 namespace facets {
 
 void placeholder::GotoMenu() {
-  if (Stage* stage = Stage::instance()) stage->load(QStringLiteral("menu"));
+  loadScreen(QStringLiteral("menu"));
 }
 
 }  // namespace facets

@@ -147,7 +147,7 @@ void classroomObjs::finishOk() {
   LimpaImagens();
   ReloadImages();
   for (auto* list : {&ID, &Tipo, &Foto, &Text, &Audio, &Rotacao}) list->clear();
-  if (Stage* stage = Stage::instance()) stage->load(QStringLiteral("classroomObjects"));
+  loadScreen(QStringLiteral("classroomObjects"));
 }
 
 // The stored items of every card, in order, as items of the student's own.

@@ -91,7 +91,7 @@ void vocabulary::GotoClassroomObjects(int i) {
   if (i >= 0 && i < kMaxCards) grp[std::size_t(i)].child(0).show();
   loading.show();
   appState().id_list = i;
-  if (Stage* stage = Stage::instance()) stage->load(QStringLiteral("classroomObjects"));
+  loadScreen(QStringLiteral("classroomObjects"));
 }
 
 void vocabulary::GotoMenu() {
