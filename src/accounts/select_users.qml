@@ -53,13 +53,23 @@ ScreenBase {
                 }
             }
         }
-        Body {
+        Column {
             visible: grid.children.length === 0
             anchors.centerIn: parent
             width: parent.width * 0.8
-            horizontalAlignment: Text.AlignHCenter
-            text: "No one has signed in on this device yet.\nTap “I'm new here” to start!"
-            color: Theme.inkSoft
+            spacing: 20 * Theme.u
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "👋🧒👧"
+                font.family: Theme.emoji
+                font.pixelSize: 84 * Theme.u
+            }
+            Body {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "No one has signed in on this device yet.\nTap “I'm new here” to start!"
+                color: Theme.inkSoft
+            }
         }
     }
 

@@ -27,7 +27,8 @@ ScreenBase {
         width: Math.min(screen.width * 0.8, 1000 * Theme.u)
         height: column.implicitHeight + 90 * Theme.u
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 150 * Theme.u
+        // Centred below the title on tall screens.
+        y: Math.max(150 * Theme.u, (screen.height - height) / 2)
         Column {
             id: column
             anchors.horizontalCenter: parent.horizontalCenter
