@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <functional>
 
+#include "core/pure/service_paths.h"
 #include "seeds.h"
 #include "service_log.h"
 
@@ -64,14 +65,14 @@ void SchoolService::addRoutes() {
       return respond(what, [&] { return std::invoke(handler, endpoints_, r.body()); });
     });
   };
-  post("/pupil_app/facets/check_novus.php", "check_novus.php", &Endpoints::checkNovus);
-  post("/pupil_app/facets/check_user_new.php", "check_user_new.php", &Endpoints::checkUserNew);
-  post("/pupil_app/facets/save_data.php", "save_data.php", &Endpoints::saveData);
-  post("/pupil_app/facets/load_user2.php", "load_user2.php", &Endpoints::loadUser);
-  server_.route(literal("/pupil_app/facets/get_links.php"), Method::Get, [this] {
+  post(web::kCheckNovusPath, "check_novus.php", &Endpoints::checkNovus);
+  post(web::kCheckUserPath, "check_user_new.php", &Endpoints::checkUserNew);
+  post(web::kSaveDataPath, "save_data.php", &Endpoints::saveData);
+  post(web::kLoadUserPath, "load_user2.php", &Endpoints::loadUser);
+  server_.route(literal(web::kLinksPath), Method::Get, [this] {
     return respond("get_links.php", [&] { return endpoints_.links(); });
   });
-  server_.route(literal("/filiais-zq/dadosc/get2"), Method::Get, [this] {
+  server_.route(literal(web::kDirectoryPath), Method::Get, [this] {
     return respond("get2", [&] { return endpoints_.directory(); });
   });
   // The practice pages the link templates point at by default.

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "core/pure/form.h"
+#include "core/pure/service_paths.h"
 #include "platform/services.h"
 
 namespace facets {
@@ -21,13 +22,6 @@ namespace web {
 // The message a POST sender shows when its request fails.
 inline const QString kAccessError = QStringLiteral("Erro de acesso ao sistema!");
 
-// Paths of the school web service and of the directory host.
-inline constexpr char kCheckNovusPath[] = "/pupil_app/facets/check_novus.php";
-inline constexpr char kCheckUserPath[] = "/pupil_app/facets/check_user_new.php";
-inline constexpr char kSaveDataPath[] = "/pupil_app/facets/save_data.php";
-inline constexpr char kLoadUserPath[] = "/pupil_app/facets/load_user2.php";
-inline constexpr char kLinksPath[] = "/pupil_app/facets/get_links.php";
-inline constexpr char kDirectoryPath[] = "/filiais-zq/dadosc/get2";
 
 // `path` on the school web service (setting service/base_url).
 QUrl serviceUrl(const char* path);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/pure/form.h"
+#include "core/pure/service_paths.h"
 #include "school_service.h"
 
 namespace facets::service::testing {
@@ -21,12 +22,12 @@ inline constexpr char kAccountToken[] = "TESTKEYS4321";
 inline constexpr char kEmailToken[] = "e2Check9Xy";
 inline constexpr char kDomain[] = "partner.test";
 
-inline constexpr char kCheckNovus[] = "/pupil_app/facets/check_novus.php";
-inline constexpr char kCheckUser[] = "/pupil_app/facets/check_user_new.php";
-inline constexpr char kSaveData[] = "/pupil_app/facets/save_data.php";
-inline constexpr char kLoadUser[] = "/pupil_app/facets/load_user2.php";
-inline constexpr char kLinks[] = "/pupil_app/facets/get_links.php";
-inline constexpr char kDirectory[] = "/filiais-zq/dadosc/get2";
+inline constexpr const char* kCheckNovus = web::kCheckNovusPath;
+inline constexpr const char* kCheckUser = web::kCheckUserPath;
+inline constexpr const char* kSaveData = web::kSaveDataPath;
+inline constexpr const char* kLoadUser = web::kLoadUserPath;
+inline constexpr const char* kLinks = web::kLinksPath;
+inline constexpr const char* kDirectory = web::kDirectoryPath;
 
 // The directory seed: complete rows, a short one, one with null for its city.
 inline constexpr char kDirectoryRows[] = R"([
