@@ -129,18 +129,19 @@ QUrl Node::image() const { return property("source").toUrl(); }
 void Node::setFill(double f) { setProperty("fill", f); }
 double Node::fill() const { return property("fill").toDouble(); }
 
-// A scroll view has its own content height; any other object's height is it.
+// A scroll view has its own content size; any other object's size is it.
+static bool hasContentSize(const QQuickItem* item, const char* property) {
+  return item->metaObject()->indexOfProperty(property) >= 0;
+}
+
 void Node::setContentHeight(double h) {
   if (!valid()) return;
-  if (item_->metaObject()->indexOfProperty("contentHeight") >= 0)
-    setProperty("contentHeight", h);
-  else
-    item_->setHeight(h);
+  if (hasContentSize(item_, "contentHeight")) setProperty("contentHeight", h);
+  else item_->setHeight(h);
 }
 double Node::contentHeight() const {
   if (!valid()) return 0;
-  if (item_->metaObject()->indexOfProperty("contentHeight") >= 0) return property("contentHeight").toDouble();
-  return item_->height();
+  return hasContentSize(item_, "contentHeight") ? property("contentHeight").toDouble() : item_->height();
 }
 
 void Node::setVerticalScroll(double normalised) {
@@ -157,15 +158,12 @@ double Node::verticalScroll() const {
 
 void Node::setContentWidth(double w) {
   if (!valid()) return;
-  if (item_->metaObject()->indexOfProperty("contentWidth") >= 0)
-    setProperty("contentWidth", w);
-  else
-    item_->setWidth(w);
+  if (hasContentSize(item_, "contentWidth")) setProperty("contentWidth", w);
+  else item_->setWidth(w);
 }
 double Node::contentWidth() const {
   if (!valid()) return 0;
-  if (item_->metaObject()->indexOfProperty("contentWidth") >= 0) return property("contentWidth").toDouble();
-  return item_->width();
+  return hasContentSize(item_, "contentWidth") ? property("contentWidth").toDouble() : item_->width();
 }
 
 void Node::setHorizontalScroll(double normalised) {
