@@ -25,7 +25,7 @@
 #include "platform/stage.h"
 #include "platform/task.h"
 #include "shell/screen_table.h"
-#include "vocabulary/classroom_objs.h"
+#include "vocabulary/classroomObjects.h"
 
 namespace facets {
 namespace {

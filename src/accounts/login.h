@@ -2,6 +2,7 @@
 // The full login screen: a place option or the school branch (state, city
 // and unit from the branch directory), then the e-mail, which creates or
 // reopens the student's profile.
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ class FunctionsClass;
 
 class login : public Behaviour {
   Q_OBJECT
+  QML_NAMED_ELEMENT(Login)
   Q_PROPERTY(QString url MEMBER url CONSTANT)
   Q_PROPERTY(QString txt_matricula MEMBER txt_matricula)
  public:

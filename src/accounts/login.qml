@@ -1,5 +1,6 @@
 import QtQuick
-import Facets
+import Facets.Core
+import Facets.Accounts
 import Facets.Ui
 
 // The full login: a place option or the school branch, then the e-mail.

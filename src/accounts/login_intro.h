@@ -2,6 +2,7 @@
 // The e-mail login of the partner platform: the student types the name part
 // of their platform e-mail, the school web service confirms the account, and
 // the profile of that e-mail is saved (or continued) before the menu opens.
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <QUrl>
 
@@ -14,6 +15,7 @@ class FunctionsClass;
 
 class login_intro : public Behaviour {
   Q_OBJECT
+  QML_NAMED_ELEMENT(Login_intro)
   // "@" and the partner platform's mail domain, shown beside the field.
   Q_PROPERTY(QString mailSuffix READ mailSuffix CONSTANT)
  public:

@@ -1,5 +1,6 @@
 import QtQuick
-import Facets
+import Facets.Core
+import Facets.Accounts
 import Facets.Ui
 
 // The profile chooser.

@@ -1,5 +1,7 @@
 import QtQuick
-import Facets
+import Facets.Core
+import Facets.Shell
+import Facets.Accounts
 import Facets.Ui
 
 // The settings screen.

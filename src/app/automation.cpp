@@ -7,13 +7,13 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QQuickWindow>
-#include <QTest>
 #include <cstdio>
 #include <map>
 
 #include "platform/log.h"
 #include "platform/services.h"
 #include "platform/stage.h"
+#include "platform/synthetic_input.h"
 
 namespace facets {
 namespace {
@@ -140,7 +140,7 @@ bool Automation::run(const ScriptStep& s, QString* why) {
     if (!n) return *why = QStringLiteral("no shown object \"%1\"").arg(s.args[0]), false;
     window_.grabWindow();  // what the student sees: positioners laid out, as after a rendered frame
     const QPointF c = n.item()->mapToScene(QPointF(n.width() / 2, n.height() / 2));
-    QTest::mouseClick(&window_, Qt::LeftButton, Qt::NoModifier, c.toPoint());
+    synthetic_input::click(window_, c);
     return true;
   }
   if (verb == QLatin1String("type")) {
@@ -149,12 +149,12 @@ bool Automation::run(const ScriptStep& s, QString* why) {
     n.item()->forceActiveFocus();
     for (const QChar ch : s.args[1]) {
       const auto key = ch.isLetterOrNumber() && ch.unicode() < 0x80 ? Qt::Key(ch.toUpper().unicode()) : Qt::Key_unknown;
-      QTest::sendKeyEvent(QTest::Click, &window_, key, QString(ch), Qt::NoModifier);
+      synthetic_input::key(window_, key, QString(ch));
     }
     return true;
   }
   if (verb == QLatin1String("back")) {
-    QTest::keyClick(&window_, Qt::Key_Escape);
+    synthetic_input::key(window_, Qt::Key_Escape);
     return true;
   }
   if (verb == QLatin1String("wait")) {

@@ -1,21 +1,15 @@
 #include "app/types.h"
 
-#include "accounts/register.h"
-#include "checkpoints/register.h"
-#include "core/register.h"
-#include "platform/register.h"
-#include "shell/register.h"
-#include "vocabulary/register.h"
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "platform/qml_engine.h"
+
+// The app's QML modules, linked in statically (the list is made by CMake
+// from the modules that are built).
+#include "app_qml_plugins.h"
 
 namespace facets {
 
-void registerAppTypes(QQmlEngine& engine) {
-  registerPlatformTypes(engine);
-  registerCoreTypes();
-  registerShellTypes();
-  registerAccountsTypes();
-  registerVocabularyTypes();
-  registerCheckpointsTypes();
-}
+void registerAppTypes(QQmlEngine& engine) { prepareEngine(engine); }
 
 }  // namespace facets

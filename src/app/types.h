@@ -3,6 +3,7 @@
 class QQmlEngine;
 
 namespace facets {
-// Registers every controller, component and layout kit of the app with QML.
+// Readies an engine for the app's layouts: every QML module of the app, its
+// import path and the picture provider.
 void registerAppTypes(QQmlEngine& engine);
 }

@@ -1,5 +1,7 @@
 import QtQuick
-import Facets
+import Facets.Core
+import Facets.Shell
+import Facets.Checkpoints
 import Facets.Ui
 
 // The checkpoints: four practice activities that open in the browser.

@@ -1,6 +1,7 @@
 #pragma once
 // The screen services object: profile save, load, listing and reset, the
 // activity timer and the message box of one screen.
+#include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
@@ -16,6 +17,7 @@ namespace facets {
 
 class FunctionsClass : public Behaviour {
   Q_OBJECT
+  QML_ELEMENT
   // The message box; by default the screen's object named "popUp_Box".
   Q_PROPERTY(QQuickItem* popUp_Box MEMBER popUpBoxItem_)
  public:

@@ -8,6 +8,7 @@
 // with it.
 #include <QObject>
 #include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
 
 #include "platform/node.h"
 #include "platform/task.h"
@@ -19,6 +20,7 @@ class Screen;
 class Behaviour : public QObject, public QQmlParserStatus {
   Q_OBJECT
   Q_INTERFACES(QQmlParserStatus)
+  QML_ANONYMOUS
  public:
   explicit Behaviour(QObject* parent = nullptr);
   ~Behaviour() override;

@@ -1,5 +1,6 @@
 #include "platform/metrics.h"
 
+#include <QJSEngine>
 #include <QQuickWindow>
 #include <algorithm>
 
@@ -7,6 +8,12 @@ namespace facets {
 
 Metrics& Metrics::instance() {
   static Metrics m;
+  return m;
+}
+
+Metrics* Metrics::create(QQmlEngine*, QJSEngine*) {
+  Metrics* m = &instance();
+  QJSEngine::setObjectOwnership(m, QJSEngine::CppOwnership);
   return m;
 }
 

@@ -3,6 +3,10 @@
 // size unit that scales the phone design (1280×720) to the window, and
 // whether the width is one of the tablet widths.
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 class QQuickWindow;
 
@@ -14,8 +18,12 @@ class Metrics : public QObject {
   Q_PROPERTY(int height READ height NOTIFY changed)
   Q_PROPERTY(double unit READ unit NOTIFY changed)
   Q_PROPERTY(bool tablet READ tablet NOTIFY changed)
+  QML_ELEMENT
+  QML_SINGLETON
  public:
   static Metrics& instance();
+  // The QML singleton is the process-wide instance.
+  static Metrics* create(QQmlEngine*, QJSEngine*);
   void track(QQuickWindow* window);
 
   int width() const { return width_; }

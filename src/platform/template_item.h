@@ -4,6 +4,7 @@
 //   Template { objectName: "Modelo_user"; UserButton { } }
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace facets {
 
@@ -11,6 +12,7 @@ class TemplateItem : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(QQmlComponent* delegate READ delegate WRITE setDelegate NOTIFY delegateChanged)
   Q_CLASSINFO("DefaultProperty", "delegate")
+  QML_NAMED_ELEMENT(Template)
  public:
   explicit TemplateItem(QQuickItem* parent = nullptr);
   QQmlComponent* delegate() const { return delegate_; }

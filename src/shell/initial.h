@@ -1,6 +1,7 @@
 #pragma once
 // The boot screen: on its first frame starts the check task, which opens
 // `nextScene` one second later.
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 
 #include "platform/behaviour.h"
@@ -9,6 +10,7 @@ namespace facets {
 
 class initial : public Behaviour {
   Q_OBJECT
+  QML_NAMED_ELEMENT(Initial)
   Q_PROPERTY(QString nextScene MEMBER nextScene)
   Q_PROPERTY(bool replacefiles MEMBER replacefiles)
  public:

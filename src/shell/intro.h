@@ -1,6 +1,8 @@
 #pragma once
 // The splash: lists the stored profiles, sends "App launched" and opens the
 // profile chooser two seconds later.
+#include <QtQml/qqmlregistration.h>
+
 #include "platform/behaviour.h"
 
 namespace facets {
@@ -9,6 +11,7 @@ class FunctionsClass;
 
 class intro : public Behaviour {
   Q_OBJECT
+  QML_NAMED_ELEMENT(Intro)
  public:
   using Behaviour::Behaviour;
   FunctionsClass* Functions = nullptr;

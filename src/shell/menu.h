@@ -1,11 +1,14 @@
 #pragma once
 // The main menu: four animated activity buttons and the settings entry.
+#include <QtQml/qqmlregistration.h>
+
 #include "platform/behaviour.h"
 
 namespace facets {
 
 class menu : public Behaviour {
   Q_OBJECT
+  QML_NAMED_ELEMENT(Menu)
  public:
   using Behaviour::Behaviour;
 

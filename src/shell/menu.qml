@@ -1,5 +1,6 @@
 import QtQuick
-import Facets
+import Facets.Core
+import Facets.Shell
 import Facets.Ui
 
 // The main menu.

@@ -1,5 +1,6 @@
 import QtQuick
-import Facets
+import Facets.Core
+import Facets.Shell
 import Facets.Ui
 
 // Stands for a screen that is not built yet: names it and leads back.

@@ -1,5 +1,6 @@
 import QtQuick
-import Facets
+import Facets.Core
+import Facets.Vocabulary
 import Facets.Ui
 
 // An item of the board's single view. Children by index: 0 the frame (its

@@ -1,5 +1,6 @@
 import QtQuick
-import Facets
+import Facets.Core
+import Facets.Vocabulary
 import Facets.Ui
 
 // An item of the board's grid view: a button whose own image (`source`) is

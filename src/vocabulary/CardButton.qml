@@ -1,5 +1,6 @@
 import QtQuick
-import Facets
+import Facets.Core
+import Facets.Vocabulary
 import Facets.Ui
 
 // A card of the vocabulary menu. Its children are used by index: 0 the

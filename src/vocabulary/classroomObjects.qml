@@ -1,5 +1,7 @@
 import QtQuick
-import Facets
+import Facets.Core
+import Facets.Shell
+import Facets.Vocabulary
 import Facets.Ui
 
 // The item board of one vocabulary card: the grid view (pages of four,

@@ -1,5 +1,7 @@
 import QtQuick
-import Facets
+import Facets.Core
+import Facets.Shell
+import Facets.Vocabulary
 import Facets.Ui
 
 // The vocabulary card menu.

@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "accounts/profile_files.h"
-#include "accounts/settings_screen.h"
+#include "accounts/settings.h"
 #include "support/app_fixture.h"
 
 namespace facets::testing {

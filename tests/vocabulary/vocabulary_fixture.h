@@ -12,7 +12,7 @@
 #include "core/pure/wav.h"
 #include "platform/background.h"
 #include "support/app_fixture.h"
-#include "vocabulary/classroom_objs.h"
+#include "vocabulary/classroomObjects.h"
 
 namespace facets::testing {
 

@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQuick
-import Facets
+import Facets.Ui
 
 // Colours, fonts and sizes of every layout. `u` scales the phone design
 // (1280×720) to the window.

@@ -1,6 +1,7 @@
 #pragma once
 // The settings screen: app version, current student, logout and profile
 // deletion.
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 
 #include "platform/behaviour.h"
@@ -11,6 +12,7 @@ class FunctionsClass;
 
 class Settings : public Behaviour {
   Q_OBJECT
+  QML_ELEMENT
  public:
   using Behaviour::Behaviour;
 

@@ -7,6 +7,7 @@
 //
 // Pictures of the student's own are decoded and resampled away from the main
 // thread and arrive a few frames after the build, as their recordings do.
+#include <QtQml/qqmlregistration.h>
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -31,6 +32,7 @@ class FunctionsClass;
 
 class classroomObjs : public Behaviour {
   Q_OBJECT
+  QML_NAMED_ELEMENT(ClassroomObjs)
  public:
   explicit classroomObjs(QObject* parent = nullptr);
   ~classroomObjs() override;

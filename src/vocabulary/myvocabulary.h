@@ -2,6 +2,7 @@
 // "myvocabulary": the card menu. It copies the shipped content database to
 // "db" in the data folder, keeps the parsed cards in the app state and shows
 // one button per card.
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <array>
 
@@ -13,6 +14,7 @@ class FunctionsClass;
 
 class vocabulary : public Behaviour {
   Q_OBJECT
+  QML_NAMED_ELEMENT(Vocabulary)
  public:
   using Behaviour::Behaviour;
 

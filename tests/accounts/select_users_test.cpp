@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "accounts/profile_files.h"
-#include "accounts/selectusers.h"
+#include "accounts/select_users.h"
 #include "support/app_fixture.h"
 
 namespace facets::testing {

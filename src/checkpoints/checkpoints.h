@@ -1,6 +1,7 @@
 #pragma once
 // The checkpoints screen: four buttons opening the practice pages, and the
 // student's personalised links fetched from the school web service.
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -12,6 +13,7 @@ namespace facets {
 
 class checkpoint : public Behaviour {
   Q_OBJECT
+  QML_NAMED_ELEMENT(Checkpoint)
  public:
   using Behaviour::Behaviour;
 

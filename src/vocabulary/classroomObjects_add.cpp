@@ -12,7 +12,7 @@
 #include "platform/log.h"
 #include "platform/picture_store.h"
 #include "platform/stage.h"
-#include "vocabulary/classroom_objs.h"
+#include "vocabulary/classroomObjects.h"
 
 namespace facets {
 namespace {

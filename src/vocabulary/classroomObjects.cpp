@@ -1,4 +1,4 @@
-#include "vocabulary/classroom_objs.h"
+#include "vocabulary/classroomObjects.h"
 
 #include "core/booking.h"
 #include "core/data_files.h"

@@ -1,4 +1,4 @@
-#include "accounts/settings_screen.h"
+#include "accounts/settings.h"
 
 #include <QFile>
 

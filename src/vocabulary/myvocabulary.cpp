@@ -1,4 +1,4 @@
-#include "vocabulary/vocabulary.h"
+#include "vocabulary/myvocabulary.h"
 
 #include <QFile>
 #include <nlohmann/json.hpp>

@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "core/pure/data_model.h"
-#include "vocabulary/vocabulary.h"
+#include "vocabulary/myvocabulary.h"
 #include "vocabulary_fixture.h"
 
 namespace facets::testing {

@@ -6,7 +6,7 @@
 #include "core/pure/wav.h"
 #include "platform/log.h"
 #include "platform/wav_input.h"
-#include "vocabulary/classroom_objs.h"
+#include "vocabulary/classroomObjects.h"
 
 namespace facets {
 

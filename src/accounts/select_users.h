@@ -1,5 +1,6 @@
 #pragma once
 // The profile chooser: one button per stored profile.
+#include <QtQml/qqmlregistration.h>
 #include <array>
 
 #include "platform/behaviour.h"
@@ -10,6 +11,7 @@ class FunctionsClass;
 
 class selectusers : public Behaviour {
   Q_OBJECT
+  QML_NAMED_ELEMENT(SelectUsers)
  public:
   using Behaviour::Behaviour;
 

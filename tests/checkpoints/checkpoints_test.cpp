@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "checkpoints/checkpoint.h"
+#include "checkpoints/checkpoints.h"
 #include "core/pure/checkpoint_links.h"
 #include "core/pure/data_model.h"
 #include "support/app_fixture.h"

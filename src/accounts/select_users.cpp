@@ -1,4 +1,4 @@
-#include "accounts/selectusers.h"
+#include "accounts/select_users.h"
 
 #include "core/functions_class.h"
 #include "core/pure/data_model.h"

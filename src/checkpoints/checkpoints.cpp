@@ -1,4 +1,4 @@
-#include "checkpoints/checkpoint.h"
+#include "checkpoints/checkpoints.h"
 
 #include "core/pure/checkpoint_links.h"
 #include "core/pure/data_model.h"

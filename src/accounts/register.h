@@ -1,6 +1,0 @@
-#pragma once
-
-namespace facets {
-// Registers the account screens' controllers as QML types.
-void registerAccountsTypes();
-}

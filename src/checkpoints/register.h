@@ -1,6 +1,0 @@
-#pragma once
-
-namespace facets {
-// Registers the checkpoints screens' controllers and components as QML types.
-void registerCheckpointsTypes();
-}

@@ -1,0 +1,17 @@
+#include "platform/qml_engine.h"
+
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+
+#include "platform/picture_store.h"
+
+namespace facets {
+
+void prepareEngine(QQmlEngine& engine) {
+  // Every module's qmldir is compiled in under qrc:/Facets/<Module>/.
+  engine.addImportPath(QStringLiteral("qrc:/"));
+  if (!engine.imageProvider(QLatin1String(picture_store::kProviderId)))
+    engine.addImageProvider(QLatin1String(picture_store::kProviderId), picture_store::newProvider());
+}
+
+}  // namespace facets
