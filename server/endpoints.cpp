@@ -9,7 +9,6 @@
 
 #include "core/pure/form.h"
 #include "progress_fields.h"
-#include "service_log.h"
 
 namespace facets::service {
 namespace {
@@ -24,11 +23,9 @@ constexpr char kTokenField[] = "myform_hash";
 constexpr char kSaved[] = "\"relat\xC3\xB3rio salvo!\"";
 constexpr char kNoProgress[] = "[{}]";
 
-Reply refuse(int status, const char* what, const QString& reason) {
-  qCInfo(lcService).noquote() << what << status << reason;
-  static const std::map<int, QByteArray> texts = {
-      {400, "Bad Request"}, {403, "Forbidden"}, {413, "Payload Too Large"}};
-  return {status, kText, texts.at(status)};
+Reply refuse(int status, const QString& reason) {
+  static const std::map<int, QByteArray> texts = {{400, "Bad Request"}, {403, "Forbidden"}};
+  return {status, kText, texts.at(status), reason};
 }
 
 QByteArray dump(const ordered_json& value) {
@@ -53,7 +50,7 @@ std::optional<std::int32_t> parseCounter(const std::string& text) {
 }
 
 std::string stripTrailingSlash(QString url) {
-  while (url.endsWith('/')) url.chop(1);
+  while (url.endsWith(QLatin1Char('/'))) url.chop(1);
   return url.toStdString();
 }
 
@@ -72,21 +69,20 @@ Endpoints::Endpoints(ServiceConfig config, Store& store)
     : config_(std::move(config)), store_(store) {}
 
 std::variant<Endpoints::Fields, Reply> Endpoints::acceptForm(
-    const char* what, const QByteArray& body, const QString& token,
-    const std::vector<std::string>& required) const {
-  if (body.size() > config_.maxBodyBytes)
-    return refuse(413, what, QString("body of %1 bytes").arg(body.size()));
+    const QByteArray& body, const QString& token, const std::vector<std::string>& required) const {
   std::string why;
   const auto form = decodeForm(std::string_view(body.constData(), body.size()), &why);
-  if (!form) return refuse(400, what, "malformed form: " + QString::fromStdString(why));
+  if (!form) return refuse(400, QStringLiteral("malformed form: ") + QString::fromStdString(why));
   const auto [tokens, given] = lookup(*form, kTokenField);
-  if (tokens != 1 || !sameToken(*given, token)) return refuse(403, what, "missing or wrong token");
+  if (tokens != 1 || !sameToken(*given, token))
+    return refuse(403, QStringLiteral("missing or wrong token"));
   Fields fields;
   for (const std::string& name : required) {
     const auto [n, value] = lookup(*form, name);
     if (n != 1)
-      return refuse(400, what, QString("field %1 %2").arg(QString::fromStdString(name),
-                                                           n == 0 ? "missing" : "repeated"));
+      return refuse(400, QStringLiteral("field %1 %2").arg(QString::fromStdString(name),
+                                                            n == 0 ? QStringLiteral("missing")
+                                                                   : QStringLiteral("repeated")));
     fields[name] = *value;
   }
   return fields;
@@ -115,23 +111,22 @@ Reply Endpoints::accountAnswer(const std::string& email, const std::string& matr
 }
 
 Reply Endpoints::checkNovus(const QByteArray& body) const {
-  const auto form = acceptForm("check_novus.php", body, config_.emailCheckToken, {"Email"});
+  const auto form = acceptForm(body, config_.emailCheckToken, {"Email"});
   if (const auto* refused = std::get_if<Reply>(&form)) return *refused;
   return accountAnswer(std::get<Fields>(form).at("Email"), {});
 }
 
 Reply Endpoints::checkUserNew(const QByteArray& body) const {
-  const auto form =
-      acceptForm("check_user_new.php", body, config_.accountToken, {"Matricula", "Email"});
+  const auto form = acceptForm(body, config_.accountToken, {"Matricula", "Email"});
   if (const auto* refused = std::get_if<Reply>(&form)) return *refused;
   const Fields& f = std::get<Fields>(form);
   return accountAnswer(f.at("Email"), f.at("Matricula"));
 }
 
-Reply Endpoints::saveData(const QByteArray& body) {
+std::variant<Progress, Reply> Endpoints::readUpload(const QByteArray& body) const {
   std::vector<std::string> required = {"app_id", "Matricula", "Email"};
   for (const Counter& c : counters()) required.push_back(c.field);
-  const auto form = acceptForm("save_data.php", body, config_.accountToken, required);
+  const auto form = acceptForm(body, config_.accountToken, required);
   if (const auto* refused = std::get_if<Reply>(&form)) return *refused;
   const Fields& f = std::get<Fields>(form);
   Progress p;
@@ -139,20 +134,20 @@ Reply Endpoints::saveData(const QByteArray& body) {
   p.matricula = f.at("Matricula");
   p.email = f.at("Email");
   p.uploadedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+  p.values.reserve(counters().size());
   for (const Counter& c : counters()) {
     const auto value = parseCounter(f.at(c.field));
     if (!value)
-      return refuse(400, "save_data.php",
-                    QString("%1 is not a 32-bit integer").arg(QString::fromStdString(c.field)));
+      return refuse(400, QStringLiteral("%1 is not a 32-bit integer").arg(QString::fromStdString(c.field)));
     p.values.push_back(*value);
   }
-  store_.saveProgress(p);
-  return {200, kJson, kSaved};
+  return p;
 }
 
+Reply Endpoints::saved() { return {200, kJson, kSaved}; }
+
 Reply Endpoints::loadUser(const QByteArray& body) const {
-  const auto form =
-      acceptForm("load_user2.php", body, config_.accountToken, {"app_id", "matricula", "email"});
+  const auto form = acceptForm(body, config_.accountToken, {"app_id", "matricula", "email"});
   if (const auto* refused = std::get_if<Reply>(&form)) return *refused;
   const Fields& f = std::get<Fields>(form);
   const auto p = store_.findProgress(f.at("matricula"), f.at("email"));
@@ -187,7 +182,7 @@ Reply Endpoints::directory() const {
 }
 
 Reply Endpoints::activityPage(const QString& name) const {
-  static const QRegularExpression valid("^[a-z0-9-]{1,64}$");
+  static const QRegularExpression valid(QStringLiteral("^[a-z0-9-]{1,64}$"));
   if (!valid.match(name).hasMatch()) return {404, kText, "Not Found"};
   const QByteArray page = "<!doctype html>\n<html lang=\"pt-BR\"><head><meta charset=\"utf-8\">"
                           "<title>" + name.toUtf8() + "</title></head>\n<body><h1>" +

@@ -16,10 +16,17 @@
 namespace facets::service {
 
 struct Reply {
+  Reply() = default;
+  Reply(int status, QByteArray contentType, QByteArray body, QString reason = {})
+      : status(status), contentType(std::move(contentType)), body(std::move(body)),
+        reason(std::move(reason)) {}
+
   int status = 200;
   QByteArray contentType;
   QByteArray body;
   std::vector<std::pair<QByteArray, QByteArray>> headers;  // besides the content type
+  // Why the request was refused, for its log line; never a token or a field value.
+  QString reason;
 };
 
 // Equal-time comparison of digests, so neither the content nor the length of
@@ -38,7 +45,9 @@ class Endpoints {
 
   Reply checkNovus(const QByteArray& body) const;    // e-mail login
   Reply checkUserNew(const QByteArray& body) const;  // student number and e-mail
-  Reply saveData(const QByteArray& body);            // progress upload
+  // A progress upload: the row to store, or the reply that refuses it.
+  std::variant<Progress, Reply> readUpload(const QByteArray& body) const;
+  static Reply saved();                              // the answer once it is stored
   Reply loadUser(const QByteArray& body) const;      // progress download
   Reply links() const;
   Reply directory() const;
@@ -46,10 +55,9 @@ class Endpoints {
 
  private:
   using Fields = std::map<std::string, std::string>;
-  // The `required` fields of a form that passed the size cap, the decoder and
-  // the token check, or the reply that refuses it.
-  std::variant<Fields, Reply> acceptForm(const char* what, const QByteArray& body,
-                                         const QString& token,
+  // The `required` fields of a form that passed the decoder and the token
+  // check, or the reply that refuses it. Bodies over the cap never get here.
+  std::variant<Fields, Reply> acceptForm(const QByteArray& body, const QString& token,
                                          const std::vector<std::string>& required) const;
   Reply accountAnswer(const std::string& email, const std::string& matricula) const;
 

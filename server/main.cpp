@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <csignal>
 #include <cstdio>
 
 #include "school_service.h"
@@ -18,22 +19,41 @@ int failWith(const QString& message) {
   return 1;
 }
 
+// SIGINT and SIGTERM wait for sigwait() instead of killing the process; the
+// worker threads started later inherit the mask.
+sigset_t blockStopSignals() {
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGINT);
+  sigaddset(&stop, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+  return stop;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const sigset_t stopSignals = blockStopSignals();
   QCoreApplication app(argc, argv);
-  QCoreApplication::setApplicationName("facets-school-service");
+  QCoreApplication::setApplicationName(QStringLiteral("facets-school-service"));
 
   QCommandLineParser parser;
-  parser.setApplicationDescription("The school web service of the Facets app.");
+  parser.setApplicationDescription(QStringLiteral("The school web service of the Facets app."));
   parser.addHelpOption();
-  const QCommandLineOption configOption("config", "Settings file.", "FILE", FACETS_SERVICE_CONFIG);
-  const QCommandLineOption dbOption("db", "SQLite database, created when missing.", "FILE");
+  const QCommandLineOption configOption(QStringLiteral("config"), QStringLiteral("Settings file."),
+                                        QStringLiteral("FILE"), QStringLiteral(FACETS_SERVICE_CONFIG));
+  const QCommandLineOption dbOption(QStringLiteral("db"),
+                                    QStringLiteral("SQLite database, created when missing."),
+                                    QStringLiteral("FILE"));
   const QCommandLineOption dataOption(
-      "data-dir", QString("Folder for the database (%1) when --db is not given.").arg(kDatabaseName),
-      "DIR");
-  const QCommandLineOption listenOption("listen", "Address to listen on.", "ADDRESS", "127.0.0.1");
-  const QCommandLineOption portOption("port", "Port; 0 takes any free port.", "N", "0");
+      QStringLiteral("data-dir"),
+      QStringLiteral("Folder for the SQLite database (%1) when --db is not given.")
+          .arg(QLatin1String(kDatabaseName)),
+      QStringLiteral("DIR"));
+  const QCommandLineOption listenOption(QStringLiteral("listen"), QStringLiteral("Address to listen on."),
+                                        QStringLiteral("ADDRESS"), QStringLiteral("127.0.0.1"));
+  const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port; 0 takes any free port."),
+                                      QStringLiteral("N"), QStringLiteral("0"));
   parser.addOptions({configOption, dbOption, dataOption, listenOption, portOption});
   parser.process(app);
 
@@ -42,25 +62,28 @@ int main(int argc, char* argv[]) {
   if (!config) return failWith(error);
 
   QString database = parser.value(dbOption);
-  if (database.isEmpty()) {
+  if (database.isEmpty() && config->storeKind == facets::service::StoreKind::Sqlite) {
     const QString folder = parser.isSet(dataOption) ? parser.value(dataOption) : config->configDir;
-    if (!QDir().mkpath(folder)) return failWith("cannot create the folder " + folder);
-    database = QDir(folder).filePath(kDatabaseName);
+    if (!QDir().mkpath(folder)) return failWith(QStringLiteral("cannot create the folder ") + folder);
+    database = QDir(folder).filePath(QLatin1String(kDatabaseName));
   }
   const QHostAddress address(parser.value(listenOption));
-  if (address.isNull()) return failWith("not an IP address: " + parser.value(listenOption));
+  if (address.isNull()) return failWith(QStringLiteral("not an IP address: ") + parser.value(listenOption));
   bool portOk = false;
   const uint port = parser.value(portOption).toUInt(&portOk);
-  if (!portOk || port > 65535) return failWith("not a port number: " + parser.value(portOption));
+  if (!portOk || port > 65535) return failWith(QStringLiteral("not a port number: ") + parser.value(portOption));
 
   try {
-    facets::service::SchoolService service(*config, QFileInfo(database).absoluteFilePath());
+    facets::service::SchoolService service(
+        *config, database.isEmpty() ? QString() : QFileInfo(database).absoluteFilePath());
     if (service.listen(address, static_cast<quint16>(port)) == 0)
-      return failWith(QString("cannot listen on %1 port %2").arg(address.toString()).arg(port));
+      return failWith(QStringLiteral("cannot listen on %1 port %2").arg(address.toString()).arg(port));
     std::printf("listening on %s\n", qPrintable(service.baseUrl()));
     std::fflush(stdout);
-    return app.exec();
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    return 0;
   } catch (const std::exception& e) {
-    return failWith(e.what());
+    return failWith(QString::fromUtf8(e.what()));
   }
 }

@@ -1,6 +1,5 @@
 #include "report.h"
 
-#include <QHttpServerRequest>
 #include <QRegularExpression>
 #include <chrono>
 
@@ -22,7 +21,7 @@ constexpr char kPolicy[] =
     "frame-ancestors 'none'";
 
 Reply htmlReply(int status, QByteArray body) {
-  Reply reply{status, "text/html; charset=utf-8", std::move(body), {}};
+  Reply reply(status, "text/html; charset=utf-8", std::move(body));
   reply.headers = {{"Cache-Control", "no-store"},
                    {"Content-Security-Policy", kPolicy},
                    {"X-Content-Type-Options", "nosniff"},
@@ -30,15 +29,16 @@ Reply htmlReply(int status, QByteArray body) {
   return reply;
 }
 
-Reply loginReply(const QString& message = {}) {
+Reply loginReply(const QString& reason, const QString& message = {}) {
   Reply reply = htmlReply(401, html::loginPage(message));
+  reply.reason = reason;
   reply.headers.emplace_back("WWW-Authenticate", "Bearer realm=\"relatorio\"");
   return reply;
 }
 
 // A redirect to the list (a fixed path, so nothing of the request reaches it).
 Reply seeList(const QByteArray& cookie) {
-  Reply reply{303, "text/plain; charset=utf-8", "See Other", {}};
+  Reply reply(303, "text/plain; charset=utf-8", "See Other");
   reply.headers = {
       {"Location", kCookiePath}, {"Cache-Control", "no-store"}, {"Set-Cookie", cookie}};
   return reply;
@@ -61,59 +61,42 @@ std::vector<QByteArray> sessionIds(const QByteArray& cookies) {
   return ids;
 }
 
-Reply refuse(int status, const char* what, const char* reason) {
-  qCInfo(lcService).noquote() << what << status << reason;
-  return {
-      status, "text/plain; charset=utf-8", status == 413 ? "Payload Too Large" : "Bad Request", {}};
+Reply badRequest(const QString& reason) {
+  return {400, "text/plain; charset=utf-8", "Bad Request", reason};
 }
 
 }  // namespace
 
-ReportRequest reportRequest(const QHttpServerRequest& request) {
-  ReportRequest out;
-  for (const auto& [name, value] : request.headers()) {
-    if (name.compare("Authorization", Qt::CaseInsensitive) == 0) out.authorization = value;
-    if (name.compare("Cookie", Qt::CaseInsensitive) == 0)
-      out.cookies += (out.cookies.isEmpty() ? "" : "; ") + value;
-  }
-  out.query = request.query();
-  out.body = request.body();
-  return out;
-}
-
 Report::Report(const ServiceConfig& config, Store& store)
-    : access_(config.reportAdminToken, std::chrono::minutes(config.reportSessionMinutes)),
+    : access_(config.reportAdminToken, std::chrono::minutes(config.reportSessionMinutes), store),
       store_(store),
-      cardTitles_(loadCardTitles(config.reportCards)),
-      maxBodyBytes_(config.maxBodyBytes) {
+      cardTitles_(loadCardTitles(config.reportCards)) {
   if (config.reportAdminToken.isEmpty())
     qCWarning(lcService).noquote() << "report/admin_token is not set: the report lets nobody in";
 }
 
-bool Report::allowed(const ReportRequest& request, const char* what) const {
+std::optional<QString> Report::refusal(const ReportRequest& request) const {
   if (!request.authorization.isEmpty()) {
-    if (access_.bearerAccepted(request.authorization)) return true;
-    qCInfo(lcService).noquote() << what << 401 << "wrong authorization";
-    return false;
+    if (access_.bearerAccepted(request.authorization)) return std::nullopt;
+    return QStringLiteral("wrong authorization");
   }
   const auto now = Clock::now();
   for (const QByteArray& id : sessionIds(request.cookies))
-    if (access_.sessionValid(id, now)) return true;
-  qCInfo(lcService).noquote() << what << 401 << "no token or session";
-  return false;
+    if (access_.sessionValid(id, now)) return std::nullopt;
+  return QStringLiteral("no token or session");
 }
 
 Reply Report::list(const ReportRequest& request) {
-  if (!allowed(request, "relatorio")) return loginReply();
+  if (const auto why = refusal(request)) return loginReply(*why);
   const html::ListSort sort =
-      html::listSort(request.query.queryItemValue("sort", QUrl::FullyDecoded),
-                     request.query.queryItemValue("dir", QUrl::FullyDecoded));
+      html::listSort(request.query.queryItemValue(QStringLiteral("sort"), QUrl::FullyDecoded),
+                     request.query.queryItemValue(QStringLiteral("dir"), QUrl::FullyDecoded));
   return htmlReply(200, html::listPage(store_.listProgress(sort.order, sort.descending), sort));
 }
 
 Reply Report::student(const QString& id, const ReportRequest& request) {
-  if (!allowed(request, "relatorio/aluno")) return loginReply();
-  static const QRegularExpression number("^[1-9][0-9]{0,17}$");
+  if (const auto why = refusal(request)) return loginReply(*why);
+  static const QRegularExpression number(QStringLiteral("^[1-9][0-9]{0,17}$"));
   const auto row =
       number.match(id).hasMatch() ? store_.findProgress(id.toLongLong()) : std::nullopt;
   if (!row) return htmlReply(404, html::notFoundPage());
@@ -121,10 +104,8 @@ Reply Report::student(const QString& id, const ReportRequest& request) {
 }
 
 Reply Report::login(const ReportRequest& request) {
-  constexpr char what[] = "relatorio/login";
-  if (request.body.size() > maxBodyBytes_) return refuse(413, what, "body over the cap");
   const auto form = decodeForm(std::string_view(request.body.constData(), request.body.size()));
-  if (!form) return refuse(400, what, "malformed form");
+  if (!form) return badRequest(QStringLiteral("malformed form"));
   int given = 0;
   bool accepted = false;
   for (const auto& [name, value] : *form) {
@@ -132,10 +113,9 @@ Reply Report::login(const ReportRequest& request) {
     ++given;
     accepted = access_.tokenAccepted(value);
   }
-  if (given != 1 || !accepted) {
-    qCInfo(lcService).noquote() << what << 401 << "missing or wrong token";
-    return loginReply("Token incorreto. Tente de novo.");
-  }
+  if (given != 1 || !accepted)
+    return loginReply(QStringLiteral("missing or wrong token"),
+                      QStringLiteral("Token incorreto. Tente de novo."));
   const QByteArray id = access_.startSession(Clock::now());
   return seeList(sessionCookie(id, access_.sessionLifetime()));
 }

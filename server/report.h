@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrlQuery>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,6 @@
 #include "report_access.h"
 #include "service_config.h"
 #include "store.h"
-
-class QHttpServerRequest;
 
 namespace facets::service {
 
@@ -30,8 +29,6 @@ struct ReportRequest {
   QUrlQuery query;
   QByteArray body;
 };
-
-ReportRequest reportRequest(const QHttpServerRequest& request);
 
 inline constexpr char kReportCookie[] = "facets_report";
 
@@ -45,12 +42,12 @@ class Report {
   Reply logout(const ReportRequest& request);
 
  private:
-  bool allowed(const ReportRequest& request, const char* what) const;
+  // Why the request may not see the report, or nothing when it may.
+  std::optional<QString> refusal(const ReportRequest& request) const;
 
   ReportAccess access_;
   Store& store_;
   std::vector<std::string> cardTitles_;
-  qsizetype maxBodyBytes_;
 };
 
 }  // namespace facets::service

@@ -10,14 +10,20 @@
 namespace facets::service {
 namespace {
 
-QByteArray digest(const QByteArray& id) {
-  return QCryptographicHash::hash(id, QCryptographicHash::Sha256);
+// The store's key of a session: the SHA-256 of its id, so neither a look at
+// the database nor a lookup's time gives an id away.
+std::string digest(const QByteArray& id) {
+  return QCryptographicHash::hash(id, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+std::int64_t millis(ReportAccess::Clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
 }
 
 }  // namespace
 
-ReportAccess::ReportAccess(QString adminToken, std::chrono::minutes sessionLifetime)
-    : token_(std::move(adminToken)), lifetime_(sessionLifetime) {}
+ReportAccess::ReportAccess(QString adminToken, std::chrono::minutes sessionLifetime, Store& store)
+    : token_(std::move(adminToken)), lifetime_(sessionLifetime), store_(store) {}
 
 bool ReportAccess::tokenAccepted(std::string_view token) const {
   return !token_.isEmpty() && sameToken(token, token_);
@@ -32,22 +38,19 @@ bool ReportAccess::bearerAccepted(const QByteArray& authorization) const {
 }
 
 QByteArray ReportAccess::startSession(Clock::time_point now) {
-  std::erase_if(expiries_, [now](const auto& entry) { return entry.second <= now; });
   std::array<quint32, 8> random{};
   QRandomGenerator::system()->fillRange(random.data(), random.size());
   const QByteArray id =
       QByteArray(reinterpret_cast<const char*>(random.data()), sizeof random)
           .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-  expiries_[digest(id)] = now + lifetime_;
+  store_.addSession(digest(id), millis(now + lifetime_), millis(now));
   return id;
 }
 
 bool ReportAccess::sessionValid(const QByteArray& id, Clock::time_point now) const {
-  if (id.isEmpty()) return false;
-  const auto it = expiries_.find(digest(id));
-  return it != expiries_.end() && now < it->second;
+  return !id.isEmpty() && store_.sessionValid(digest(id), millis(now));
 }
 
-void ReportAccess::endSession(const QByteArray& id) { expiries_.erase(digest(id)); }
+void ReportAccess::endSession(const QByteArray& id) { store_.endSession(digest(id)); }
 
 }  // namespace facets::service

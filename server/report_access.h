@@ -1,27 +1,30 @@
 #pragma once
 // Who may read the teacher report: whoever sends the administrator token as a
 // Bearer token, or holds a session started by sending it on the login form.
+// Sessions live in the store, so every service process on one database
+// knows them.
 #include <QByteArray>
 #include <QString>
 #include <chrono>
-#include <map>
 #include <string_view>
+
+#include "store.h"
 
 namespace facets::service {
 
 class ReportAccess {
  public:
-  using Clock = std::chrono::steady_clock;
+  using Clock = std::chrono::system_clock;
 
   // An empty `adminToken` accepts nobody.
-  ReportAccess(QString adminToken, std::chrono::minutes sessionLifetime);
+  ReportAccess(QString adminToken, std::chrono::minutes sessionLifetime, Store& store);
 
   bool tokenAccepted(std::string_view token) const;
   // An "Authorization" header value: "Bearer TOKEN", the scheme in any case.
   bool bearerAccepted(const QByteArray& authorization) const;
 
   // A new session; returns its id (43 URL-safe characters from 32 random
-  // bytes), the cookie value.
+  // bytes), the cookie value. The store keeps only a digest of it.
   QByteArray startSession(Clock::time_point now);
   bool sessionValid(const QByteArray& id, Clock::time_point now) const;
   void endSession(const QByteArray& id);
@@ -30,9 +33,7 @@ class ReportAccess {
  private:
   QString token_;
   std::chrono::minutes lifetime_;
-  // Keyed by the SHA-256 of the id, so a lookup's time says nothing about
-  // how close a guessed id is.
-  std::map<QByteArray, Clock::time_point> expiries_;
+  Store& store_;
 };
 
 }  // namespace facets::service

@@ -1,41 +1,96 @@
 #include "school_service.h"
 
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
-#include <QHttpServerResponse>
-#include <QRegularExpression>
-#include <functional>
+#include <QUrlQuery>
+#include <system_error>
 
-#include "core/pure/service_paths.h"
+#include "http/server.h"
+#include "http/service_routes.h"
 #include "seeds.h"
 #include "service_log.h"
 
 namespace facets::service {
 namespace {
 
-using Method = QHttpServerRequest::Method;
+namespace bhttp = boost::beast::http;
 
-// Route patterns are regular expressions; the fixed paths are matched literally.
-QString literal(const char* path) { return QRegularExpression::escape(QString::fromLatin1(path)); }
+http::Response toResponse(Reply reply) {
+  http::Response out{reply.status, reply.contentType.toStdString(), reply.body.toStdString(), {},
+                     reply.reason.toStdString()};
+  for (const auto& [name, value] : reply.headers)
+    out.headers.emplace_back(name.toStdString(), value.toStdString());
+  return out;
+}
 
-QHttpServerResponse respond(const char* what, const std::function<Reply()>& handler) {
-  Reply reply;
+// A handler or the store failed. Only the first line of the error is
+// logged: a database's detail lines may quote values.
+http::Response failure(const std::string& error) {
+  return {500, "text/plain; charset=utf-8", "Internal Server Error", {},
+          "failed: " + error.substr(0, error.find('\n'))};
+}
+
+template <typename Handler>
+http::Response answer(Handler&& handler) {
   try {
-    reply = handler();
+    return toResponse(handler());
   } catch (const std::exception& e) {
-    qCWarning(lcService).noquote() << what << "failed:" << e.what();
-    reply = {500, "text/plain; charset=utf-8", "Internal Server Error"};
+    return failure(e.what());
   }
-  QHttpServerResponse response(reply.contentType, reply.body,
-                               static_cast<QHttpServerResponse::StatusCode>(reply.status));
-  for (const auto& [name, value] : reply.headers) response.addHeader(name, value);
-  return response;
+}
+
+QByteArray bodyOf(const http::Request& request) {
+  const std::string& body = request.message.body();
+  return QByteArray(body.data(), static_cast<qsizetype>(body.size()));
+}
+
+QString argOf(const http::Request& request) {
+  return QString::fromUtf8(request.arg.data(), static_cast<qsizetype>(request.arg.size()));
+}
+
+ReportRequest reportRequest(const http::Request& request) {
+  ReportRequest out;
+  for (const auto& field : request.message) {
+    const QByteArray value(field.value().data(), static_cast<qsizetype>(field.value().size()));
+    if (field.name() == bhttp::field::authorization) out.authorization = value;
+    if (field.name() == bhttp::field::cookie)
+      out.cookies += (out.cookies.isEmpty() ? QByteArray() : QByteArray("; ")) + value;
+  }
+  out.query = QUrlQuery(QString::fromUtf8(request.query.data(), static_cast<qsizetype>(request.query.size())));
+  out.body = bodyOf(request);
+  return out;
+}
+
+// One line per request: method, path, status and the reason of a refusal.
+void logRequest(const http::LogLine& line) {
+  qCInfo(lcService, "%.*s %.*s %d%s%.*s", static_cast<int>(line.method.size()), line.method.data(),
+         static_cast<int>(line.path.size()), line.path.data(), line.status,
+         line.reason.empty() ? "" : " ", static_cast<int>(line.reason.size()), line.reason.data());
 }
 
 std::unique_ptr<Store> openSeeded(const ServiceConfig& config, const QString& databaseFile) {
-  auto store = Store::open(databaseFile);
+  auto store = openStore(config, databaseFile);
   loadSeeds(config, *store);
   return store;
+}
+
+http::Limits limitsOf(const ServiceConfig& config) {
+  using std::chrono::seconds;
+  http::Limits limits;
+  limits.headerBytes = static_cast<std::size_t>(config.maxHeaderBytes);
+  limits.bodyBytes = static_cast<std::uint64_t>(config.maxBodyBytes);
+  limits.readTimeout = seconds(config.readTimeoutSeconds);
+  limits.writeTimeout = seconds(config.readTimeoutSeconds);
+  limits.idleTimeout = seconds(config.idleTimeoutSeconds);
+  limits.listenBacklog = config.listenBacklog;
+  // Every connection takes a file descriptor; some stay for the database and logs.
+  constexpr std::size_t kSpareFiles = 64;
+  const std::size_t files = http::raiseOpenFileLimit();
+  limits.maxConnections = static_cast<std::size_t>(config.maxConnections);
+  if (files > kSpareFiles && limits.maxConnections > files - kSpareFiles) {
+    limits.maxConnections = files - kSpareFiles;
+    qCWarning(lcService, "limits/max_connections lowered to %zu: the process may open %zu files",
+              limits.maxConnections, files);
+  }
+  return limits;
 }
 
 }  // namespace
@@ -45,74 +100,91 @@ QString httpBaseUrl(const QHostAddress& address, quint16 port) {
   if (host == QHostAddress::Any || host == QHostAddress::AnyIPv4) host = QHostAddress::LocalHost;
   if (host == QHostAddress::AnyIPv6) host = QHostAddress::LocalHostIPv6;
   const QString name = host.protocol() == QAbstractSocket::IPv6Protocol
-                           ? "[" + host.toString() + "]"
+                           ? QLatin1Char('[') + host.toString() + QLatin1Char(']')
                            : host.toString();
-  return QString("http://%1:%2").arg(name).arg(port);
+  return QStringLiteral("http://%1:%2").arg(name).arg(port);
 }
 
 SchoolService::SchoolService(ServiceConfig config, const QString& databaseFile)
-    : store_(openSeeded(config, databaseFile)),
-      report_(config, *store_),
-      endpoints_(std::move(config), *store_) {
-  addRoutes();
-}
+    : config_(std::move(config)),
+      store_(openSeeded(config_, databaseFile)),
+      report_(config_, *store_),
+      endpoints_(config_, *store_) {}
 
-SchoolService::~SchoolService() = default;
-
-void SchoolService::addRoutes() {
-  const auto post = [this](const char* path, const char* what, auto handler) {
-    server_.route(literal(path), Method::Post, [this, what, handler](const QHttpServerRequest& r) {
-      return respond(what, [&] { return std::invoke(handler, endpoints_, r.body()); });
-    });
-  };
-  post(web::kCheckNovusPath, "check_novus.php", &Endpoints::checkNovus);
-  post(web::kCheckUserPath, "check_user_new.php", &Endpoints::checkUserNew);
-  post(web::kSaveDataPath, "save_data.php", &Endpoints::saveData);
-  post(web::kLoadUserPath, "load_user2.php", &Endpoints::loadUser);
-  server_.route(literal(web::kLinksPath), Method::Get, [this] {
-    return respond("get_links.php", [&] { return endpoints_.links(); });
-  });
-  server_.route(literal(web::kDirectoryPath), Method::Get, [this] {
-    return respond("get2", [&] { return endpoints_.directory(); });
-  });
-  // The practice pages the link templates point at by default.
-  server_.route("/activity/<arg>/", Method::Get, [this](const QString& name) {
-    return respond("activity", [&] { return endpoints_.activityPage(name); });
-  });
-  // The teacher report.
-  server_.route(literal("/relatorio"), Method::Get, [this](const QHttpServerRequest& r) {
-    return respond("relatorio", [&] { return report_.list(reportRequest(r)); });
-  });
-  server_.route("/relatorio/aluno/<arg>", Method::Get,
-                [this](const QString& id, const QHttpServerRequest& r) {
-                  return respond("relatorio/aluno", [&] { return report_.student(id, reportRequest(r)); });
-                });
-  server_.route(literal("/relatorio/login"), Method::Post, [this](const QHttpServerRequest& r) {
-    return respond("relatorio/login", [&] { return report_.login(reportRequest(r)); });
-  });
-  server_.route(literal("/relatorio/sair"), Method::Post, [this](const QHttpServerRequest& r) {
-    return respond("relatorio/sair", [&] { return report_.logout(reportRequest(r)); });
-  });
-  server_.setMissingHandler([](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-    qCInfo(lcService).noquote() << QVariant::fromValue(request.method()).toString().toUpper()
-                                << request.url().path() << 404;
-    responder.write(QByteArray("Not Found"), "text/plain; charset=utf-8",
-                    QHttpServerResponder::StatusCode::NotFound);
-  });
-  server_.afterRequest([](QHttpServerResponse&& response, const QHttpServerRequest& request) {
-    qCInfo(lcService).noquote() << QVariant::fromValue(request.method()).toString().toUpper()
-                                << request.url().path() << int(response.statusCode());
-    return std::move(response);
-  });
+SchoolService::~SchoolService() {
+  // The workers end first (each closes its connections), then the writer
+  // answers what it still holds; those answers go nowhere.
+  if (server_) server_->stop();
+  store_->stopWriting();
+  server_.reset();
 }
 
 quint16 SchoolService::listen(const QHostAddress& address, quint16 port) {
-  const quint16 bound = server_.listen(address, port);
-  if (bound != 0) {
-    baseUrl_ = httpBaseUrl(address, bound);
-    endpoints_.setOwnBaseUrl(baseUrl_);
+  http::ServerOptions options;
+  options.limits = limitsOf(config_);
+  options.threads = static_cast<unsigned>(config_.threads);
+  options.log = &logRequest;
+  options.threadExit = [store = store_.get()] { store->releaseThread(); };
+  const auto routes = http::serviceRoutes();
+  auto server = std::make_unique<http::Server>(
+      std::vector<http::RouteSpec>(routes.begin(), routes.end()),
+      [this](int route, const http::Request& request, Respond respond) {
+        dispatch(route, request, std::move(respond));
+      },
+      std::move(options));
+  quint16 bound = 0;
+  try {
+    bound = server->listen(address.toString().toStdString(), port);
+  } catch (const std::system_error& e) {
+    qCWarning(lcService, "cannot listen: %s", e.what());
+    return 0;
   }
+  baseUrl_ = httpBaseUrl(address, bound);
+  endpoints_.setOwnBaseUrl(baseUrl_);
+  server_ = std::move(server);
+  server_->start();
   return bound;
+}
+
+void SchoolService::dispatch(int route, const http::Request& request, Respond respond) {
+  switch (route) {
+    case http::kCheckNovus:
+      return respond(answer([&] { return endpoints_.checkNovus(bodyOf(request)); }));
+    case http::kCheckUser:
+      return respond(answer([&] { return endpoints_.checkUserNew(bodyOf(request)); }));
+    case http::kSaveData: return save(request, std::move(respond));
+    case http::kLoadUser:
+      return respond(answer([&] { return endpoints_.loadUser(bodyOf(request)); }));
+    case http::kLinks: return respond(answer([&] { return endpoints_.links(); }));
+    case http::kDirectory: return respond(answer([&] { return endpoints_.directory(); }));
+    case http::kActivityPage:
+      return respond(answer([&] { return endpoints_.activityPage(argOf(request)); }));
+    case http::kReportList:
+      return respond(answer([&] { return report_.list(reportRequest(request)); }));
+    case http::kReportStudent:
+      return respond(answer([&] { return report_.student(argOf(request), reportRequest(request)); }));
+    case http::kReportLogin:
+      return respond(answer([&] { return report_.login(reportRequest(request)); }));
+    case http::kReportLogout:
+      return respond(answer([&] { return report_.logout(reportRequest(request)); }));
+  }
+  respond(failure("no handler for the route"));
+}
+
+// An upload is answered once its row is durable: the store's group commit
+// calls back after the transaction that holds it.
+void SchoolService::save(const http::Request& request, Respond respond) {
+  std::variant<Progress, Reply> upload;
+  try {
+    upload = endpoints_.readUpload(bodyOf(request));
+  } catch (const std::exception& e) {
+    return respond(failure(e.what()));
+  }
+  if (auto* refused = std::get_if<Reply>(&upload)) return respond(toResponse(std::move(*refused)));
+  store_->saveProgress(std::get<Progress>(std::move(upload)),
+                       [respond = std::move(respond)](const std::string& error) {
+                         respond(error.empty() ? toResponse(Endpoints::saved()) : failure(error));
+                       });
 }
 
 }  // namespace facets::service

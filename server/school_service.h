@@ -1,9 +1,10 @@
 #pragma once
-// The reference school web service: every path the app calls, on one
-// QHttpServer, over one SQLite database.
+// The reference school web service: every path the app calls and the
+// teacher report, served by the HTTP layer (Boost.Beast over Boost.Asio, a
+// worker thread per processor) over the store the settings name.
 #include <QHostAddress>
-#include <QHttpServer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "endpoints.h"
@@ -11,28 +12,40 @@
 #include "service_config.h"
 #include "store.h"
 
+namespace facets::http {
+class Server;
+struct Request;
+struct Response;
+}  // namespace facets::http
+
 namespace facets::service {
 
 class SchoolService {
  public:
-  // Opens `databaseFile` (created and migrated when needed) and fills its
-  // empty tables from the seeds. Throws std::runtime_error on failure.
+  // Opens the store (a new database is created and migrated) and fills its
+  // empty tables from the seeds; `databaseFile` is the SQLite file when the
+  // settings name no other store. Throws std::runtime_error on failure.
   SchoolService(ServiceConfig config, const QString& databaseFile);
   ~SchoolService();
+  SchoolService(const SchoolService&) = delete;
+  SchoolService& operator=(const SchoolService&) = delete;
 
-  // Starts listening; `port` 0 takes any free port. Returns the port, or 0
-  // when the address cannot be bound.
+  // Starts serving on the worker threads; `port` 0 takes any free port.
+  // Returns the port, or 0 when the address cannot be bound.
   quint16 listen(const QHostAddress& address, quint16 port = 0);
   // "http://ADDR:PORT" once listening.
   QString baseUrl() const { return baseUrl_; }
 
  private:
-  void addRoutes();
+  using Respond = std::function<void(http::Response)>;
+  void dispatch(int route, const http::Request& request, Respond respond);
+  void save(const http::Request& request, Respond respond);
 
+  ServiceConfig config_;
   std::unique_ptr<Store> store_;
   Report report_;
   Endpoints endpoints_;
-  QHttpServer server_;
+  std::unique_ptr<http::Server> server_;
   QString baseUrl_;
 };
 

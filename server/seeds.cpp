@@ -82,11 +82,11 @@ Links parseLinks(const QString& path, const json& doc) {
 
 void loadSeeds(const ServiceConfig& config, Store& store) {
   if (!config.accountsSeed.isEmpty() && !store.hasAccounts())
-    store.addAccounts(parseAccounts(config.accountsSeed, readJson(config.accountsSeed)));
+    store.seedAccounts(parseAccounts(config.accountsSeed, readJson(config.accountsSeed)));
   if (!config.directorySeed.isEmpty() && !store.hasDirectory())
-    store.addDirectory(parseDirectory(config.directorySeed, readJson(config.directorySeed)));
+    store.seedDirectory(parseDirectory(config.directorySeed, readJson(config.directorySeed)));
   if (!config.linksSeed.isEmpty() && !store.hasLinks())
-    store.addLinks(parseLinks(config.linksSeed, readJson(config.linksSeed)));
+    store.seedLinks(parseLinks(config.linksSeed, readJson(config.linksSeed)));
 }
 
 }  // namespace facets::service

@@ -8,23 +8,50 @@
 namespace facets::service {
 namespace {
 
+QString setting(const QSettings& ini, const char* key) {
+  return ini.value(QLatin1String(key)).toString().trimmed();
+}
+
 QString seedPath(const QSettings& ini, const QDir& dir, const char* key) {
-  const QString path = ini.value(key).toString().trimmed();
+  const QString path = setting(ini, key);
   return path.isEmpty() ? QString() : QDir::cleanPath(dir.absoluteFilePath(path));
 }
 
 // Leaves `value` as it is when `key` is not set; false, with *error set, when
-// it is set to anything but a positive number.
+// it is set to anything but a number from `least` on.
 template <typename Number>
-bool readPositive(const QSettings& ini, const char* key, Number& value, QString* error) {
-  if (!ini.contains(key)) return true;
+bool readNumber(const QSettings& ini, const char* key, Number& value, QString* error,
+                qlonglong least = 1) {
+  if (!ini.contains(QLatin1String(key))) return true;
   bool ok = false;
-  const qlonglong read = ini.value(key).toLongLong(&ok);
-  if (!ok || read <= 0 || read > std::numeric_limits<Number>::max()) {
-    *error = QString("%1 must be a positive number").arg(key);
+  const qlonglong read = ini.value(QLatin1String(key)).toLongLong(&ok);
+  if (!ok || read < least || read > std::numeric_limits<Number>::max()) {
+    *error = least > 0 ? QStringLiteral("%1 must be a positive number").arg(QLatin1String(key))
+                       : QStringLiteral("%1 must be a number from %2 on").arg(QLatin1String(key)).arg(least);
     return false;
   }
   value = static_cast<Number>(read);
+  return true;
+}
+
+bool readStore(const QSettings& ini, const QString& iniPath, ServiceConfig& config, QString* error) {
+  const QString kind = setting(ini, "store/kind");
+  if (kind.isEmpty() || kind == QLatin1String("sqlite")) return true;
+  if (kind != QLatin1String("postgresql")) {
+    *error = QStringLiteral("store/kind must be sqlite or postgresql, not %1").arg(kind);
+    return false;
+  }
+  config.storeKind = StoreKind::Postgres;
+  PostgresSettings& pg = config.postgres;
+  pg.host = setting(ini, "postgresql/host");
+  pg.database = setting(ini, "postgresql/database");
+  pg.user = setting(ini, "postgresql/user");
+  pg.options = setting(ini, "postgresql/options");
+  if (!readNumber(ini, "postgresql/port", pg.port, error)) return false;
+  if (pg.database.isEmpty()) {
+    *error = QStringLiteral("postgresql/database is not set in %1").arg(iniPath);
+    return false;
+  }
   return true;
 }
 
@@ -33,34 +60,41 @@ bool readPositive(const QSettings& ini, const char* key, Number& value, QString*
 std::optional<ServiceConfig> loadConfig(const QString& iniPath, QString* error) {
   const QFileInfo file(iniPath);
   if (!file.isFile() || !file.isReadable()) {
-    *error = "cannot read the settings file " + iniPath;
+    *error = QStringLiteral("cannot read the settings file ") + iniPath;
     return std::nullopt;
   }
   QSettings ini(file.absoluteFilePath(), QSettings::IniFormat);
   if (ini.status() != QSettings::NoError) {
-    *error = "cannot parse the settings file " + iniPath;
+    *error = QStringLiteral("cannot parse the settings file ") + iniPath;
     return std::nullopt;
   }
   const QDir dir = file.absoluteDir();
   ServiceConfig config;
   config.configDir = dir.absolutePath();
-  config.accountToken = ini.value("tokens/account").toString();
-  config.emailCheckToken = ini.value("tokens/email_check").toString();
-  config.mailDomain = ini.value("partner/mail_domain").toString().trimmed();
+  config.accountToken = ini.value(QStringLiteral("tokens/account")).toString();
+  config.emailCheckToken = ini.value(QStringLiteral("tokens/email_check")).toString();
+  config.mailDomain = setting(ini, "partner/mail_domain");
   config.accountsSeed = seedPath(ini, dir, "seed/accounts");
   config.directorySeed = seedPath(ini, dir, "seed/directory");
   config.linksSeed = seedPath(ini, dir, "seed/links");
-  config.linksBaseUrl = ini.value("links/base_url").toString().trimmed();
-  config.reportAdminToken = ini.value("report/admin_token").toString();
+  config.linksBaseUrl = setting(ini, "links/base_url");
+  config.reportAdminToken = ini.value(QStringLiteral("report/admin_token")).toString();
   config.reportCards = seedPath(ini, dir, "report/cards");
-  if (!readPositive(ini, "limits/max_body_bytes", config.maxBodyBytes, error) ||
-      !readPositive(ini, "report/session_minutes", config.reportSessionMinutes, error))
+  if (!readNumber(ini, "limits/max_body_bytes", config.maxBodyBytes, error) ||
+      !readNumber(ini, "limits/max_header_bytes", config.maxHeaderBytes, error) ||
+      !readNumber(ini, "limits/read_timeout_seconds", config.readTimeoutSeconds, error) ||
+      !readNumber(ini, "limits/idle_timeout_seconds", config.idleTimeoutSeconds, error) ||
+      !readNumber(ini, "limits/max_connections", config.maxConnections, error) ||
+      !readNumber(ini, "limits/listen_backlog", config.listenBacklog, error) ||
+      !readNumber(ini, "server/threads", config.threads, error, 0) ||
+      !readNumber(ini, "report/session_minutes", config.reportSessionMinutes, error) ||
+      !readStore(ini, iniPath, config, error))
     return std::nullopt;
   for (const auto& [key, value] : {std::pair{"tokens/account", config.accountToken},
                                    std::pair{"tokens/email_check", config.emailCheckToken},
                                    std::pair{"partner/mail_domain", config.mailDomain}}) {
     if (value.isEmpty()) {
-      *error = QString("%1 is not set in %2").arg(key, iniPath);
+      *error = QStringLiteral("%1 is not set in %2").arg(QLatin1String(key), iniPath);
       return std::nullopt;
     }
   }

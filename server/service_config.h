@@ -6,6 +6,18 @@
 
 namespace facets::service {
 
+enum class StoreKind { Sqlite, Postgres };  // store/kind: sqlite | postgresql
+
+// [postgresql]; empty values are left to libpq (PGHOST, PGPORT, PGUSER, the
+// password file ~/.pgpass or PGPASSFILE, the local socket).
+struct PostgresSettings {
+  QString host;      // host name, address or socket folder
+  int port = 0;      // 0: libpq's default
+  QString database;  // required
+  QString user;
+  QString options;  // QPSQL connect options, e.g. "sslmode=verify-full;connect_timeout=5"
+};
+
 struct ServiceConfig {
   QString accountToken;     // tokens/account
   QString emailCheckToken;  // tokens/email_check
@@ -17,7 +29,16 @@ struct ServiceConfig {
   // links/base_url: prefix of the link templates that are paths; empty means
   // this service's own address.
   QString linksBaseUrl;
-  qsizetype maxBodyBytes = 64 * 1024;  // limits/max_body_bytes
+  // [limits]
+  qsizetype maxBodyBytes = 64 * 1024;    // max_body_bytes
+  qsizetype maxHeaderBytes = 16 * 1024;  // max_header_bytes: request line and headers
+  int readTimeoutSeconds = 10;           // read_timeout_seconds: one whole request
+  int idleTimeoutSeconds = 30;           // idle_timeout_seconds: keep-alive between requests
+  int maxConnections = 10000;            // max_connections: beyond it, 503
+  int listenBacklog = 4096;              // listen_backlog
+  int threads = 0;                       // server/threads; 0: one per processor
+  StoreKind storeKind = StoreKind::Sqlite;
+  PostgresSettings postgres;
   // report/admin_token: the teacher report's token; empty turns the report off.
   QString reportAdminToken;
   int reportSessionMinutes = 60;  // report/session_minutes
@@ -28,8 +49,9 @@ struct ServiceConfig {
 };
 
 // Reads `iniPath`. Seed paths are taken relative to the INI file's folder.
-// Fails (with *error set) when the file is missing or a token or the mail
-// domain is empty.
+// Fails (with *error set) when the file is missing, a token or the mail
+// domain is empty, a number is not one, or the store is unknown or lacks
+// its database.
 std::optional<ServiceConfig> loadConfig(const QString& iniPath, QString* error);
 
 }  // namespace facets::service

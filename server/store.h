@@ -1,9 +1,12 @@
 #pragma once
-// The service's SQLite database: partner-platform accounts, progress per
-// student, link templates and the branch directory. Every value reaches SQL
-// as a bound parameter. Database failures throw StoreError.
+// The service's database: partner-platform accounts, progress per student,
+// link templates, the branch directory and the teacher report's sessions.
+// Two implementations share this interface: SQLite, embedded (the default),
+// and PostgreSQL, which several service processes can share. Every value
+// reaches SQL as a bound parameter. Database failures throw StoreError.
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +15,8 @@
 #include <vector>
 
 namespace facets::service {
+
+struct ServiceConfig;
 
 struct StoreError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -52,40 +57,51 @@ enum class ProgressOrder {
 
 class Store {
  public:
-  // Opens `file`, creating it when missing, and brings its schema up to date.
-  static std::unique_ptr<Store> open(const QString& file);
-  ~Store();
-  Store(const Store&) = delete;
-  Store& operator=(const Store&) = delete;
+  // Called once the row is durable (an empty text), or with why it could
+  // not be stored; on the store's writer thread.
+  using Saved = std::function<void(const std::string& error)>;
 
-  bool hasAccounts() const;
-  bool hasDirectory() const;
-  bool hasLinks() const;
-  void addAccounts(const std::vector<Account>& accounts);
-  void addDirectory(const std::vector<std::string>& rowsJson);
-  void addLinks(const Links& links);
+  virtual ~Store() = default;
+
+  virtual bool hasAccounts() const = 0;
+  virtual bool hasDirectory() const = 0;
+  virtual bool hasLinks() const = 0;
+  // Each fills its table only while it is still empty, so service processes
+  // starting together on one database seed it once.
+  virtual void seedAccounts(const std::vector<Account>& accounts) = 0;
+  virtual void seedDirectory(const std::vector<std::string>& rowsJson) = 0;
+  virtual void seedLinks(const Links& links) = 0;
 
   // Case-insensitive match on the login.
-  std::optional<Account> findAccount(const std::string& login) const;
+  virtual std::optional<Account> findAccount(const std::string& login) const = 0;
   // Inserts the student's row or replaces the one with the same (matricula,
-  // email), keeping its id.
-  void saveProgress(const Progress& progress);
-  std::optional<Progress> findProgress(const std::string& matricula,
-                                       const std::string& email) const;
-  std::optional<Progress> findProgress(std::int64_t id) const;
+  // email), keeping its id. Rows waiting together are written in one
+  // transaction, one sync to disk; `saved` is called after it.
+  virtual void saveProgress(Progress progress, Saved saved) = 0;
+  virtual std::optional<Progress> findProgress(const std::string& matricula,
+                                               const std::string& email) const = 0;
+  virtual std::optional<Progress> findProgress(std::int64_t id) const = 0;
   // Every student's row; rows that tie keep the order of their ids.
-  std::vector<Progress> listProgress(ProgressOrder order, bool descending) const;
-  Links links() const;
-  std::vector<std::string> directoryRows() const;  // each row as JSON text, in order
+  virtual std::vector<Progress> listProgress(ProgressOrder order, bool descending) const = 0;
+  virtual Links links() const = 0;
+  virtual std::vector<std::string> directoryRows() const = 0;  // each row as JSON text, in order
 
- private:
-  explicit Store(QString connection);
-  void migrate();
-  bool hasRows(const char* table) const;
-  template <typename Fn>
-  void inTransaction(Fn&& fn);
+  // The teacher report's sessions, by a digest of their id; times are
+  // milliseconds since the epoch. Adding one drops those expired at `now`.
+  virtual void addSession(const std::string& key, std::int64_t expiresAt, std::int64_t now) = 0;
+  virtual bool sessionValid(const std::string& key, std::int64_t now) const = 0;
+  virtual void endSession(const std::string& key) = 0;
 
-  QString connection_;
+  // Closes what the calling thread opened; threads that used the store call
+  // it as they end.
+  virtual void releaseThread() = 0;
+  // Writes and answers the rows still waiting, then takes no more.
+  virtual void stopWriting() = 0;
 };
+
+// The store the settings name (store/kind): SQLite on `sqliteFile` or the
+// PostgreSQL database of the [postgresql] settings, its schema brought up
+// to date.
+std::unique_ptr<Store> openStore(const ServiceConfig& config, const QString& sqliteFile);
 
 }  // namespace facets::service

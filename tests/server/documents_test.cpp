@@ -58,6 +58,7 @@ TEST_F(DocumentsTest, DirectoryServesTheSeededRowsAsTheyAre) {
 class DefaultSeedsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (onPostgres()) GTEST_SKIP() << "the shipped settings name the SQLite store";
     QString error;
     auto loaded = loadConfig(QString(FACETS_SOURCE_DIR) + "/server/school-service.ini", &error);
     ASSERT_TRUE(loaded) << error.toStdString();

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QUrlQuery>
 #include <map>
@@ -83,10 +84,7 @@ class ReportTest : public ServiceTest {
   // Gives the uploads the times `byEmail`, on the stopped service's database.
   void setUploadTimes(const std::map<std::string, std::string>& byEmail) {
     stop();
-    {
-      QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "report-test");
-      db.setDatabaseName(path("service.sqlite"));
-      ASSERT_TRUE(db.open());
+    withDatabase([&](QSqlDatabase& db) {
       for (const auto& [email, time] : byEmail) {
         QSqlQuery q(db);
         ASSERT_TRUE(q.prepare("UPDATE progress SET uploaded_at = ? WHERE email = ?"));
@@ -95,9 +93,7 @@ class ReportTest : public ServiceTest {
         ASSERT_TRUE(q.exec());
         ASSERT_EQ(q.numRowsAffected(), 1) << email;
       }
-      db.close();
-    }
-    QSqlDatabase::removeDatabase("report-test");
+    });
     start(kReportIni);
   }
 
@@ -270,10 +266,21 @@ TEST_F(ReportTest, LoginFormSetsASessionCookieThatOpensThePagesUntilLogout) {
   EXPECT_EQ(getWith("/relatorio", {{"Cookie", "facets_report=" + session}}).status, 401);
   EXPECT_EQ(getWith("/relatorio", {{"Cookie", "facets_report=" + otherSession}}).status, 200);
 
-  // Sessions live in the running service only, for report/session_minutes.
+  // Sessions live in the database: they outlast a restart, for report/session_minutes.
   start(kReportIni + "session_minutes=5\n");
-  EXPECT_EQ(getWith("/relatorio", {{"Cookie", "facets_report=" + otherSession}}).status, 401);
+  EXPECT_EQ(getWith("/relatorio", {{"Cookie", "facets_report=" + otherSession}}).status, 200);
   EXPECT_THAT(login().toStdString(), HasSubstr("Max-Age=300"));
+}
+
+TEST_F(ReportTest, ServicesOnOneDatabaseShareTheSessions) {
+  const auto second = another();
+  ASSERT_TRUE(second);
+  const HttpAnswer in = loginWith(QByteArray("token=") + kAdminToken);
+  ASSERT_EQ(in.status, 303);
+  const HeaderList cookie = {{"Cookie", in.header("Set-Cookie").split(';')[0]}};
+  EXPECT_EQ(httpSend("GET", second->baseUrl() + "/relatorio", cookie).status, 200);
+  EXPECT_EQ(httpSend("POST", second->baseUrl() + "/relatorio/sair", cookie).status, 303);
+  EXPECT_EQ(getWith("/relatorio", cookie).status, 401);
 }
 
 TEST_F(ReportTest, WithoutAConfiguredTokenNobodyGetsIn) {
@@ -287,10 +294,13 @@ TEST_F(ReportTest, WithoutAConfiguredTokenNobodyGetsIn) {
   }
 }
 
-TEST(ReportAccessTest, SessionsEndAtTheirLifetimeOrOnLogout) {
+TEST(ReportAccessTest, SessionsEndAtTheirLifetimeOrOnLogoutAndBelongToTheDatabase) {
   using namespace std::chrono_literals;
-  ReportAccess access("secret", 60min);
-  const ReportAccess::Clock::time_point t0{};
+  QTemporaryDir dir;
+  const ServiceConfig config;
+  const auto store = openStore(config, dir.filePath("a.sqlite"));
+  ReportAccess access("secret", 60min, *store);
+  const ReportAccess::Clock::time_point t0{std::chrono::hours(480000)};
   const QByteArray a = access.startSession(t0);
   const QByteArray b = access.startSession(t0 + 10min);
   EXPECT_TRUE(access.sessionValid(a, t0 + 59min + 59s));
@@ -299,8 +309,11 @@ TEST(ReportAccessTest, SessionsEndAtTheirLifetimeOrOnLogout) {
   access.endSession(b);
   EXPECT_FALSE(access.sessionValid(b, t0 + 11min));
   EXPECT_FALSE(access.sessionValid({}, t0));
-  EXPECT_FALSE(ReportAccess("secret", 60min).sessionValid(a, t0))
-      << "sessions belong to one service";
+
+  const auto sameDatabase = openStore(config, dir.filePath("a.sqlite"));
+  EXPECT_TRUE(ReportAccess("secret", 60min, *sameDatabase).sessionValid(a, t0 + 1min));
+  const auto otherDatabase = openStore(config, dir.filePath("b.sqlite"));
+  EXPECT_FALSE(ReportAccess("secret", 60min, *otherDatabase).sessionValid(a, t0 + 1min));
 }
 
 TEST_F(ReportTest, ListIsSortedByEachColumnBothWays) {

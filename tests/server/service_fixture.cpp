@@ -1,5 +1,6 @@
 #include "service_fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -7,6 +8,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTimer>
 
 #include "progress_fields.h"
@@ -48,7 +52,29 @@ constexpr char kAccounts[] = R"([
    "course_name": "Kids 1", "active": false}
 ])";
 
+// Runs `sql` on the PostgreSQL server's maintenance database (the server and
+// user come from libpq's environment: PGHOST, PGPORT, PGUSER).
+void adminExec(const QString& sql) {
+  const QString name = QStringLiteral("facets-test-admin");
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    db.setDatabaseName(QStringLiteral("postgres"));
+    ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+    QSqlQuery q(db);
+    EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(name);
+}
+
+QByteArray storeIni(const QString& postgresDatabase) {
+  if (postgresDatabase.isEmpty()) return {};
+  return "[store]\nkind=postgresql\n[postgresql]\ndatabase=" + postgresDatabase.toUtf8() + "\n";
+}
+
 }  // namespace
+
+bool onPostgres() { return qEnvironmentVariable("FACETS_SERVICE_STORE") == QLatin1String("postgresql"); }
 
 HttpAnswer httpPost(const QString& url, const QByteArray& body) {
   QNetworkRequest request{QUrl(url)};
@@ -108,6 +134,14 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 void ServiceTest::SetUp() {
   ASSERT_TRUE(dir_.isValid());
+  if (onPostgres()) {
+    if (qEnvironmentVariableIsEmpty("FACETS_TEST_POSTGRES"))
+      GTEST_SKIP() << "no PostgreSQL server; scripts/with-postgres starts one";
+    postgresDatabase_ = QStringLiteral("facets_test_%1_%2")
+                            .arg(QCoreApplication::applicationPid())
+                            .arg(QRandomGenerator::global()->generate());
+    ASSERT_NO_FATAL_FAILURE(adminExec(QStringLiteral("CREATE DATABASE ") + postgresDatabase_));
+  }
   writeFile(path("seeds/accounts.json"), kAccounts);
   writeFile(path("seeds/directory.json"), kDirectoryRows);
   writeFile(path("seeds/links.json"), R"({
@@ -123,20 +157,53 @@ void ServiceTest::SetUp() {
   start();
 }
 
-void ServiceTest::TearDown() { stop(); }
+void ServiceTest::TearDown() {
+  stop();
+  if (!postgresDatabase_.isEmpty())
+    adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(postgresDatabase_));
+}
 
 void ServiceTest::start(const QByteArray& extraIni) {
   stop();
-  const QString ini = path("config/service.ini");
-  writeFile(ini, QByteArray("[tokens]\naccount=") + kAccountToken + "\nemail_check=" + kEmailToken +
-                     "\n[partner]\nmail_domain=" + kDomain +
-                     "\n[seed]\naccounts=../seeds/accounts.json\ndirectory=../seeds/directory.json"
-                     "\nlinks=../seeds/links.json\n" + extraIni);
+  writeFile(iniPath(), QByteArray("[tokens]\naccount=") + kAccountToken + "\nemail_check=" + kEmailToken +
+                           "\n[partner]\nmail_domain=" + kDomain +
+                           "\n[seed]\naccounts=../seeds/accounts.json\ndirectory=../seeds/directory.json"
+                           "\nlinks=../seeds/links.json\n" +
+                           storeIni(postgresDatabase_) + extraIni);
+  service_ = another();
+  ASSERT_TRUE(service_);
+}
+
+std::unique_ptr<SchoolService> ServiceTest::another() const {
   QString error;
-  const auto config = loadConfig(ini, &error);
-  ASSERT_TRUE(config) << error.toStdString();
-  service_ = std::make_unique<SchoolService>(*config, path("service.sqlite"));
-  ASSERT_NE(service_->listen(QHostAddress::LocalHost, 0), 0);
+  const auto config = loadConfig(iniPath(), &error);
+  EXPECT_TRUE(config) << error.toStdString();
+  if (!config) return nullptr;
+  auto service = std::make_unique<SchoolService>(*config, sqliteFile());
+  EXPECT_NE(service->listen(QHostAddress::LocalHost, 0), 0);
+  return service;
+}
+
+void ServiceTest::resetDatabase() {
+  if (postgresDatabase_.isEmpty()) {
+    for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(sqliteFile() + QLatin1String(suffix));
+    return;
+  }
+  adminExec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(postgresDatabase_));
+  adminExec(QStringLiteral("CREATE DATABASE ") + postgresDatabase_);
+}
+
+void ServiceTest::withDatabase(const std::function<void(QSqlDatabase&)>& use) const {
+  const QString name = QStringLiteral("facets-test-direct");
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(
+        postgresDatabase_.isEmpty() ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name);
+    db.setDatabaseName(postgresDatabase_.isEmpty() ? sqliteFile() : postgresDatabase_);
+    ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+    use(db);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(name);
 }
 
 }  // namespace facets::service::testing

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,6 +70,11 @@ std::vector<std::string> counterValues(const std::map<std::string, int>& byColum
 
 void writeFile(const QString& path, const QByteArray& bytes);
 
+// The store the service tests run on: SQLite, or PostgreSQL when the
+// environment says FACETS_SERVICE_STORE=postgresql (scripts/with-postgres
+// provides the server and FACETS_TEST_POSTGRES; without it those tests skip).
+bool onPostgres();
+
 class ServiceTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -77,7 +84,16 @@ class ServiceTest : public ::testing::Test {
   // the settings file. Stops the running one first.
   void start(const QByteArray& extraIni = {});
   void stop() { service_.reset(); }
+  // A second service on the same settings and database, as a second process
+  // of a school network would be.
+  std::unique_ptr<SchoolService> another() const;
+  // Empties the database: a new file, or a new PostgreSQL database.
+  void resetDatabase();
+  // Runs `use` on a connection of the test's own to the service's database.
+  void withDatabase(const std::function<void(QSqlDatabase&)>& use) const;
   QString path(const QString& name) const { return dir_.filePath(name); }
+  QString iniPath() const { return path(QStringLiteral("config/service.ini")); }
+  QString sqliteFile() const { return path(QStringLiteral("service.sqlite")); }
 
   HttpAnswer post(const char* route, const FormFields& fields) const {
     return httpPost(base() + route, form(fields));
@@ -89,6 +105,7 @@ class ServiceTest : public ::testing::Test {
   QString base() const { return service_->baseUrl(); }
 
   QTemporaryDir dir_;
+  QString postgresDatabase_;  // on PostgreSQL: the test's own database
   std::unique_ptr<SchoolService> service_;
 };
 

@@ -66,17 +66,17 @@ TEST_F(StartupTest, MalformedSeedStopsTheStart) {
                         Case{"seeds/links.json", R"({"facets1-link1-email": "/x?e=@VAR@"})"}}) {
     SCOPED_TRACE(std::string(c.file) + ": " + c.content.toStdString());
     stop();
-    QFile::remove(path("service.sqlite"));
+    resetDatabase();
     const QByteArray original = [&] {
       QFile f(path(c.file));
       return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     writeFile(path(c.file), c.content);
     QString error;
-    const auto config = loadConfig(path("config/service.ini"), &error);
+    const auto config = loadConfig(iniPath(), &error);
     ASSERT_TRUE(config);
     try {
-      SchoolService service(*config, path("service.sqlite"));
+      SchoolService service(*config, sqliteFile());
       ADD_FAILURE() << "started";
     } catch (const std::runtime_error& e) {
       EXPECT_NE(std::string(e.what()).find(QFileInfo(c.file).fileName().toStdString()),

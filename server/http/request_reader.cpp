@@ -1,0 +1,69 @@
+#include "http/request_reader.h"
+
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/field.hpp>
+
+namespace facets::http {
+namespace {
+
+namespace bhttp = boost::beast::http;
+
+bool expectsContinue(const Message& m) {
+  const auto it = m.find(bhttp::field::expect);
+  if (it == m.end() || m.version() < 11) return false;
+  const std::string_view value(it->value().data(), it->value().size());
+  constexpr std::string_view kContinue = "100-continue";
+  if (value.size() != kContinue.size()) return false;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i] >= 'A' && value[i] <= 'Z' ? static_cast<char>(value[i] - 'A' + 'a') : value[i];
+    if (c != kContinue[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+RequestReader::RequestReader(const Limits& limits) : limits_(limits) { reset(); }
+
+std::size_t RequestReader::bufferSize(const Limits& limits) { return limits.headerBytes + 16 * 1024; }
+
+void RequestReader::reset() {
+  parser_.emplace();
+  parser_->header_limit(static_cast<std::uint32_t>(limits_.headerBytes));
+  parser_->body_limit(limits_.bodyBytes);
+  parser_->eager(true);
+  headerSeen_ = false;
+  refusal_ = {};
+}
+
+RequestReader::Step RequestReader::refuse(int status, std::string reason) {
+  refusal_ = {status, std::move(reason)};
+  return Step::Refused;
+}
+
+RequestReader::Step RequestReader::feed(boost::beast::flat_buffer& buffer) {
+  for (;;) {
+    if (parser_->is_done()) return Step::Complete;
+    if (buffer.size() == 0) return Step::NeedMore;
+    boost::beast::error_code ec;
+    const std::size_t used = parser_->put(buffer.data(), ec);
+    buffer.consume(used);
+    const bool needMore = ec == bhttp::error::need_more;
+    if (ec == bhttp::error::body_limit) return refuse(413, "body over the cap");
+    if (ec == bhttp::error::header_limit) return refuse(431, "header over the limit");
+    if (ec && !needMore) return refuse(400, "malformed request: " + ec.message());
+    if (parser_->is_header_done() && !headerSeen_) {
+      headerSeen_ = true;
+      if (!parser_->is_done() && expectsContinue(parser_->get())) return Step::WantsContinue;
+    }
+    if (needMore || (used == 0 && !parser_->is_done())) return Step::NeedMore;
+  }
+}
+
+Target splitTarget(std::string_view target) {
+  const auto mark = target.find('?');
+  if (mark == std::string_view::npos) return {target, {}};
+  return {target.substr(0, mark), target.substr(mark + 1)};
+}
+
+}  // namespace facets::http

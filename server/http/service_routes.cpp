@@ -1,0 +1,27 @@
+#include "http/service_routes.h"
+
+#include <array>
+
+#include "core/pure/service_paths.h"
+
+namespace facets::http {
+
+std::span<const RouteSpec> serviceRoutes() {
+  using boost::beast::http::verb;
+  static constexpr std::array<RouteSpec, 11> routes = {{
+      {kCheckNovus, verb::post, web::kCheckNovusPath},
+      {kCheckUser, verb::post, web::kCheckUserPath},
+      {kSaveData, verb::post, web::kSaveDataPath},
+      {kLoadUser, verb::post, web::kLoadUserPath},
+      {kLinks, verb::get, web::kLinksPath},
+      {kDirectory, verb::get, web::kDirectoryPath},
+      {kActivityPage, verb::get, "/activity/{}/"},
+      {kReportList, verb::get, "/relatorio"},
+      {kReportStudent, verb::get, "/relatorio/aluno/{}"},
+      {kReportLogin, verb::post, "/relatorio/login"},
+      {kReportLogout, verb::post, "/relatorio/sair"},
+  }};
+  return routes;
+}
+
+}  // namespace facets::http

@@ -1,0 +1,25 @@
+#pragma once
+// The school service's paths and methods, as the HTTP layer routes them.
+#include <span>
+
+#include "http/router.h"
+
+namespace facets::http {
+
+enum ServiceRoute : int {
+  kCheckNovus,
+  kCheckUser,
+  kSaveData,
+  kLoadUser,
+  kLinks,
+  kDirectory,
+  kActivityPage,   // /activity/NAME/: the practice pages the links point at by default
+  kReportList,     // the teacher report
+  kReportStudent,  // /relatorio/aluno/ID
+  kReportLogin,
+  kReportLogout,
+};
+
+std::span<const RouteSpec> serviceRoutes();
+
+}  // namespace facets::http

@@ -1,0 +1,109 @@
+#pragma once
+// The store on QtSql, in an SQLite and a PostgreSQL dialect: each thread
+// that reads gets a connection of its own (opened on first use, with its
+// prepared statements kept), and one writer thread stores the uploads by
+// group commit. The dialects differ in driver, connection set-up, column
+// types, case-insensitive comparison and schema bookkeeping.
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "group_commit.h"
+#include "store.h"
+
+namespace facets::service {
+
+// What differs between the databases.
+struct SqlDialect {
+  // Column types of the schema.
+  struct Types {
+    QString id;         // integer key given in insertion order
+    QString text;       // text compared byte by byte
+    QString login;      // the login column: unique whatever its case
+    QStringList extra;  // statements after the first tables (indexes)
+  };
+
+  QString driver;       // the QtSql driver
+  QString description;  // the database, for error messages
+  std::function<void(QSqlDatabase&)> configure;  // before opening
+  QStringList connectionSetup;                   // statements after opening
+  QString beginWrite;                            // starts a writing transaction
+  QStringList setupLock;  // first statements of a transaction that migrates or seeds
+  // Within that transaction.
+  std::function<int(QSqlQuery&)> schemaVersion;
+  std::function<QStringList(int version)> setSchemaVersion;
+  Types types;
+  std::function<QString(const QString& expression)> caseless;
+};
+
+SqlDialect sqliteDialect(const QString& file);
+struct PostgresSettings;
+SqlDialect postgresDialect(const PostgresSettings& settings);
+
+class SqlStore final : public Store {
+ public:
+  // Connects, brings the schema up to date and starts the writer.
+  explicit SqlStore(SqlDialect dialect);
+  ~SqlStore() override;
+
+  bool hasAccounts() const override;
+  bool hasDirectory() const override;
+  bool hasLinks() const override;
+  void seedAccounts(const std::vector<Account>& accounts) override;
+  void seedDirectory(const std::vector<std::string>& rowsJson) override;
+  void seedLinks(const Links& links) override;
+
+  std::optional<Account> findAccount(const std::string& login) const override;
+  void saveProgress(Progress progress, Saved saved) override;
+  std::optional<Progress> findProgress(const std::string& matricula,
+                                       const std::string& email) const override;
+  std::optional<Progress> findProgress(std::int64_t id) const override;
+  std::vector<Progress> listProgress(ProgressOrder order, bool descending) const override;
+  Links links() const override;
+  std::vector<std::string> directoryRows() const override;
+
+  void addSession(const std::string& key, std::int64_t expiresAt, std::int64_t now) override;
+  bool sessionValid(const std::string& key, std::int64_t now) const override;
+  void endSession(const std::string& key) override;
+
+  void releaseThread() override;
+  void stopWriting() override;
+
+ private:
+  struct Connection {
+    QString name;
+    QSqlDatabase db;
+    std::map<int, std::unique_ptr<QSqlQuery>> prepared;
+    bool broken = true;  // (re)opened before its next use
+  };
+
+  Connection& connection() const;
+  void openConnection(Connection& c) const;
+  QSqlQuery& prepared(Connection& c, int statement) const;
+  QSqlQuery query(Connection& c, const QString& sql) const;
+  void run(Connection& c, QSqlQuery& q, const char* what) const;
+  void exec(Connection& c, const QString& sql, const char* what) const;
+  template <typename Fn>
+  void inTransaction(Connection& c, bool setup, Fn&& fn) const;
+  QString sqlFor(int statement) const;
+  QStringList migrationSteps(int step) const;
+  void migrate();
+  bool hasRows(Connection& c, const char* table) const;
+  template <typename Fn>
+  void seed(const char* table, Fn&& insertRows);
+  std::optional<Progress> readOne(QSqlQuery& q) const;
+  void writeBatch(const std::vector<Progress>& rows);
+
+  const SqlDialect dialect_;
+  mutable std::mutex mutex_;
+  mutable std::map<std::thread::id, std::unique_ptr<Connection>> connections_;
+  std::unique_ptr<GroupCommit> writer_;
+};
+
+}  // namespace facets::service
