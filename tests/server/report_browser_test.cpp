@@ -29,6 +29,7 @@ class ReportBrowserTest : public ServiceTest {
  protected:
   void SetUp() override {
     ServiceTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     QByteArray ini = QByteArray("[report]\nadmin_token=") + kAdminToken + "\n";
     // The app's own card titles when the content is there.
     const QFileInfo cards(QString(FACETS_SOURCE_DIR) + "/content/MyData.json");

@@ -63,6 +63,7 @@ class ReportTest : public ServiceTest {
  protected:
   void SetUp() override {
     ServiceTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     start(kReportIni);
   }
 
