@@ -223,7 +223,8 @@ Task login::checkAccount() {
     co_return;
   }
   const QString body = web::bodyText(*call);
-  log::write(QStringLiteral("Test ok - ") + body + QStringLiteral(" Tam=") + QString::number(web::bodyLength(*call)));
+  log::write(QStringLiteral("Test ok - ") + web::bodyForLog(*call) + QStringLiteral(" Tam=") +
+             QString::number(web::bodyLength(*call)));
   const std::string utf8 = call->body().toStdString();
   if (hasRefusalLength(utf8)) {
     refuse();

@@ -79,7 +79,7 @@ Task login_intro::checkAccount() {
     services().analytics->send(QStringLiteral("LoginErrorNOVUS"), withEmail(txt_email));
     co_return;
   }
-  log::write(QStringLiteral("Test ok - ") + web::bodyText(*call) + QStringLiteral(" Tam=") +
+  log::write(QStringLiteral("Test ok - ") + web::bodyForLog(*call) + QStringLiteral(" Tam=") +
              QString::number(web::bodyLength(*call)));
   handleAnswer(call->body().toStdString());
   object(QStringLiteral("loading")).hide();
@@ -96,7 +96,7 @@ void login_intro::handleAnswer(const std::string& body) {
     log::write(QStringLiteral("<facets>the account answer is not a JSON object"));
     return refuse();
   }
-  log::write(q(body));
+  log::write(log::excerpt(body));
   log::write(QString::number(text::length(answer->name)) + QStringLiteral(" -> Recebi Status = ") + q(answer->name));
   if (answer->name.empty()) {
     log::write(QStringLiteral("<facets>Nenhum anterior..."));

@@ -12,6 +12,7 @@
 #include "app/types.h"
 #include "platform/background.h"
 #include "platform/frame_driver.h"
+#include "platform/lifecycle.h"
 #include "platform/log.h"
 #include "platform/metrics.h"
 #include "platform/real_services.h"
@@ -69,7 +70,10 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
   log::install(dataDir + QStringLiteral("/facets.log"));
 
   Config settings = Config::fromFiles({QStringLiteral(":/config/facets.ini"), options.settingsFile});
-  QtHttp http;
+  bool sizeOk = false;
+  qint64 maxAnswer = settings.value(QStringLiteral("http/max_answer_bytes")).toLongLong(&sizeOk);
+  if (!sizeOk || maxAnswer <= 0) maxAnswer = QtHttp::kDefaultMaxAnswerBytes;
+  QtHttp http(maxAnswer);
   FileAnalytics analytics(dataDir + QStringLiteral("/analytics.jsonl"));
   DesktopBrowser browser;
   SystemClock clock;
@@ -100,6 +104,8 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
   window.resize(options.screen);
   if (!options.virtualTime) window.setMinimumSize(options.screen);
   Metrics::instance().track(&window);
+  // A recording in the background would keep the microphone in use.
+  onBackground(window, &window, [&microphone] { microphone.end(); });
 
   int exitCode = 0;
   {

@@ -145,7 +145,7 @@ void DeviceMicrophone::capture() {
   const double step = double(format.sampleRate()) / sampleRate_;
   const int channels = format.channelCount();
   for (qsizetype at = 0; at + frameBytes <= bytes.size(); at += frameBytes, ++framesRead_) {
-    if (captured_.size() >= maxSamples_) return;
+    if (captured_.size() >= maxSamples_) break;
     if (position_ > double(framesRead_)) continue;
     float sum = 0;
     for (int c = 0; c < channels; ++c) sum += format.normalizedSampleValue(bytes.constData() + at + c * sampleBytes);
@@ -155,6 +155,9 @@ void DeviceMicrophone::capture() {
       position_ += step;
     }
   }
+  // A full clip releases the device at once (after this signal's handler).
+  if (captured_.size() >= maxSamples_)
+    QMetaObject::invokeMethod(source_.get(), [this] { end(); }, Qt::QueuedConnection);
 }
 
 std::vector<float> DeviceMicrophone::stopDevice() {

@@ -39,7 +39,7 @@ void FunctionsClass::Save(const QString& scene) {
   if (text::length(m.email) >= 1) meu_id = m.email;
   const std::string id = text::orEmpty(meu_id);
   const PlayerData record = PlayerData::from(m);
-  log::write(QStringLiteral("<facets>SAVE DATa...") + q(m.PlayerCards_Array));
+  log::write(QStringLiteral("<facets>SAVE DATa...") + log::excerpt(text::orEmpty(m.PlayerCards_Array)));
   if (!profile_store::isSafeId(id)) {
     log::write(QStringLiteral("<facets>profile not saved: \"%1\" is not a file name").arg(q(id)));
   } else {
@@ -74,14 +74,16 @@ void FunctionsClass::Load() {
   record.copyTo(m);
   m.logado = true;
   log::write(QStringLiteral("<facets>PEGUEI OS DADOS: ") + q(m.matricula));
-  log::write(q(m.PlayerCards_Array));
+  log::write(log::excerpt(text::orEmpty(m.PlayerCards_Array)));
 }
 
 void FunctionsClass::GetUsers() {
   DataModel& m = appState();
   log::write(QStringLiteral("<facets>ENTREI NO GET USERS..."));
   const QDir dir(services().dataDir);
-  const QStringList names = dir.entryList({QStringLiteral("*.dat")}, QDir::Files | QDir::Hidden, QDir::Unsorted);
+  // Letter case counts: "userinfo_a.DAT" would open as another file.
+  const QStringList names =
+      dir.entryList({QStringLiteral("*.dat")}, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Unsorted);
   for (const QString& name : names) {
     const ListingEntry e = examineProfileFileName(name.toStdString(), m.projectName);
     if (e.kind == ListingEntry::Skip) continue;

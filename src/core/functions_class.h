@@ -58,9 +58,12 @@ class FunctionsClass : public Behaviour {
   Task SaveDataFromUser(QString scene);
   // Fetches the stored progress into the app state; ends with Save("menu").
   Task LoadDataFromUser();
-  // Start those tasks (bound to controls of a layout).
+  // Start those tasks (bound to controls of a layout). Without a profile
+  // ("Just explore") nothing is sent: the message box says why.
   Q_INVOKABLE void SaveData_User(const QString& scene);
   Q_INVOKABLE void LoadData_User();
+  inline static const QString kNoProfileMessage =
+      QStringLiteral("Choose your profile first: without one there is no progress to send or fetch.");
 
   // --- message box ---
   Q_INVOKABLE void ShowMsg(const QString& msg);
@@ -78,9 +81,12 @@ class FunctionsClass : public Behaviour {
   // number when it has more than one character and is not "NULL", else the
   // e-mail.
   static std::string currentIdentifier();
+  // A student is signed in: the identifier is not empty.
+  [[nodiscard]] static bool hasProfile();
 
  private:
   Node popUpBox() const { return popUpBoxItem_ ? Node(popUpBoxItem_) : object(QStringLiteral("popUp_Box")); }
+  [[nodiscard]] bool refusedWithoutProfile();
   QPointer<QQuickItem> popUpBoxItem_;
   // Resumes once the message box is closed (at once when it is not shown).
   WaitAwaiter messageClosed() const;

@@ -18,8 +18,21 @@ WaitAwaiter FunctionsClass::messageClosed() const {
   return until(box, [](const void* b) { return !b || !static_cast<const QQuickItem*>(b)->isVisible(); });
 }
 
-void FunctionsClass::SaveData_User(const QString& scene) { tasks().start(SaveDataFromUser(scene)); }
-void FunctionsClass::LoadData_User() { tasks().start(LoadDataFromUser()); }
+bool FunctionsClass::hasProfile() { return !currentIdentifier().empty(); }
+
+bool FunctionsClass::refusedWithoutProfile() {
+  if (hasProfile()) return false;
+  log::write(QStringLiteral("<facets>no profile: no progress sent or fetched"));
+  ShowMsg(kNoProfileMessage);
+  return true;
+}
+
+void FunctionsClass::SaveData_User(const QString& scene) {
+  if (!refusedWithoutProfile()) tasks().start(SaveDataFromUser(scene));
+}
+void FunctionsClass::LoadData_User() {
+  if (!refusedWithoutProfile()) tasks().start(LoadDataFromUser());
+}
 
 Task FunctionsClass::SaveDataFromUser(QString scene) {
   DataModel& m = appState();
@@ -32,7 +45,7 @@ Task FunctionsClass::SaveDataFromUser(QString scene) {
   log::write(QStringLiteral("##### esperando retorno ######"));
   if (!web::postFailed(*call, this)) {
     const std::string body = call->body().toStdString();
-    log::write(QStringLiteral("--- RELATORIO ENVIADO! Recebido >> - ") + web::bodyText(*call) + QStringLiteral(" Tam=") +
+    log::write(QStringLiteral("--- RELATORIO ENVIADO! Recebido >> - ") + web::bodyForLog(*call) + QStringLiteral(" Tam=") +
                QString::number(web::bodyLength(*call)));
     log::write(QStringLiteral("--->") + QString::fromStdString(progress::confirmationPart(body)));
     if (progress::saveConfirmed(body)) {
@@ -55,10 +68,10 @@ Task FunctionsClass::LoadDataFromUser() {
   log::write(QStringLiteral("<facets>Fazendo POST ->") + q(m.matricula));
   const HttpCallPtr call = web::post(QUrl(AccountURL_Load), progress::downloadForm(m, web::accountToken()));
   co_await untilDone(call.get());
-  log::write(QStringLiteral("RECEBI DO POST: ") + web::bodyText(*call));
+  log::write(QStringLiteral("RECEBI DO POST: ") + web::bodyForLog(*call));
   log::write(QStringLiteral("ERRO DO POST: ") + call->error());
   if (!web::postFailed(*call, this)) {
-    log::write(QStringLiteral("--- RELATORIO RECEBIDO! >> - ") + web::bodyText(*call) + QStringLiteral(" Tam=") +
+    log::write(QStringLiteral("--- RELATORIO RECEBIDO! >> - ") + web::bodyForLog(*call) + QStringLiteral(" Tam=") +
                QString::number(web::bodyLength(*call)));
     nlohmann::json answer = nlohmann::json::parse(call->body().constData(), call->body().constData() + call->body().size(),
                                                   nullptr, false);
@@ -68,7 +81,7 @@ Task FunctionsClass::LoadDataFromUser() {
       why = "the answer is not a JSON array";
     } else {
       ServerArray = answer;
-      log::write(QStringLiteral("<facets>Relatorio RECUPERADO: ") + QString::fromStdString(answer.dump()));
+      log::write(QStringLiteral("<facets>Relatorio RECUPERADO: ") + log::excerpt(answer.dump()));
       if (!answer.empty() && web::bodyLength(*call) != 4) record = progress::readRecord(answer[0], &why);
     }
     if (!why.empty()) {

@@ -47,11 +47,12 @@ bool getSucceeded(const HttpCall& call) {
     log::write(QStringLiteral("WWW Error: ") + call.error());
     return false;
   }
-  log::write(QStringLiteral("WWW Ok!: ") + bodyText(call));
+  log::write(QStringLiteral("WWW Ok!: ") + bodyForLog(call));
   return true;
 }
 
 QString bodyText(const HttpCall& call) { return QString::fromUtf8(call.body()); }
+QString bodyForLog(const HttpCall& call) { return log::excerpt(call.body()); }
 std::size_t bodyLength(const HttpCall& call) {
   return text::length(std::string_view(call.body().constData(), std::size_t(call.body().size())));
 }

@@ -56,6 +56,8 @@ bool getSucceeded(const HttpCall& call);
 
 // The body as text, and its length in characters.
 QString bodyText(const HttpCall& call);
+// What a log line shows of the body: its first 2 KiB and a note of its size.
+QString bodyForLog(const HttpCall& call);
 std::size_t bodyLength(const HttpCall& call);
 
 }  // namespace web

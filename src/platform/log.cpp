@@ -13,6 +13,7 @@ namespace {
 struct State {
   QMutex mutex;
   QFile file;
+  FileLimits limits;
   std::map<int, Sink> sinks;
   int nextId = 1;
 };
@@ -20,6 +21,24 @@ struct State {
 State& state() {
   static State s;
   return s;
+}
+
+QString olderCopy(const QString& path, int n) { return path + QLatin1Char('.') + QString::number(n); }
+
+// Called with the mutex held, after a write.
+void rotateIfFull(State& s) {
+  if (!s.file.isOpen() || s.file.size() <= s.limits.maxBytes) return;
+  const QString path = s.file.fileName();
+  s.file.close();
+  if (s.limits.files <= 1) {
+    QFile::remove(path);
+  } else {
+    QFile::remove(olderCopy(path, s.limits.files - 1));
+    for (int n = s.limits.files - 2; n >= 1; --n) QFile::rename(olderCopy(path, n), olderCopy(path, n + 1));
+    QFile::rename(path, olderCopy(path, 1));
+  }
+  s.file.setFileName(path);
+  s.file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
 }
 
 void handler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
@@ -37,6 +56,7 @@ void handler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) 
     if (state().file.isOpen()) {
       state().file.write(bytes);
       state().file.flush();
+      rotateIfFull(state());
     }
     if (own) sinks = state().sinks;
   }
@@ -49,10 +69,11 @@ void handler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) 
 void write(const QString& line) { qCInfo(lcFacets).noquote() << line; }
 void write(std::string_view line) { write(QString::fromUtf8(line.data(), qsizetype(line.size()))); }
 
-void install(const QString& filePath) {
+void install(const QString& filePath, FileLimits limits) {
   {
     QMutexLocker lock(&state().mutex);
     if (state().file.isOpen()) state().file.close();
+    state().limits = limits;
     if (!filePath.isEmpty()) {
       state().file.setFileName(filePath);
       state().file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
@@ -76,6 +97,14 @@ int addSink(Sink sink) {
 void removeSink(int id) {
   QMutexLocker lock(&state().mutex);
   state().sinks.erase(id);
+}
+
+QString excerpt(QByteArrayView utf8) {
+  if (utf8.size() <= kExcerptBytes) return QString::fromUtf8(utf8);
+  qsizetype cut = kExcerptBytes;
+  // Back to the first byte of a character (continuation bytes are 10xxxxxx).
+  while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80) --cut;
+  return QString::fromUtf8(utf8.first(cut)) + QStringLiteral("… [%1 bytes in all]").arg(utf8.size());
 }
 
 }  // namespace facets::log

@@ -30,9 +30,11 @@ class QtHttpCall : public HttpCall {
   QPointer<QNetworkReply> reply_;
 };
 
+constexpr const char* kTooLarge = "facetsTooLarge";
+
 }  // namespace
 
-QtHttp::QtHttp() {
+QtHttp::QtHttp(qint64 maxAnswerBytes) : maxAnswerBytes_(maxAnswerBytes) {
   manager_.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 QtHttp::~QtHttp() = default;
@@ -41,6 +43,13 @@ HttpCallPtr QtHttp::track(QNetworkReply* reply) {
   auto call = std::make_shared<QtHttpCall>(reply);
   std::weak_ptr<QtHttpCall> weak = call;
   ++inFlight_;
+  // Announced or received beyond the limit: the transfer stops at once.
+  QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [this, reply](qint64 received, qint64 total) {
+    if (received <= maxAnswerBytes_ && total <= maxAnswerBytes_) return;
+    if (reply->property(kTooLarge).toBool()) return;
+    reply->setProperty(kTooLarge, true);
+    reply->abort();
+  });
   QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, weak] {
     --inFlight_;
     reply->deleteLater();
@@ -50,6 +59,10 @@ HttpCallPtr QtHttp::track(QNetworkReply* reply) {
     for (const auto& [name, value] : reply->rawHeaderPairs()) headers.insert(name, value);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status > 0) headers.insert("status", QByteArray::number(status));
+    if (reply->property(kTooLarge).toBool()) {
+      c->finish(QStringLiteral("the answer is larger than %1 bytes").arg(maxAnswerBytes_), {}, status, headers);
+      return;
+    }
     const QString error = reply->error() == QNetworkReply::NoError ? QString() : reply->errorString();
     c->finish(error, reply->readAll(), status, headers);
   });

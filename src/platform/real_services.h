@@ -8,9 +8,12 @@
 
 namespace facets {
 
+// An answer larger than `maxAnswerBytes` is refused as a failed request
+// (its transfer stops there; nothing of it is kept).
 class QtHttp : public Http {
  public:
-  QtHttp();
+  static constexpr qint64 kDefaultMaxAnswerBytes = 16 * 1024 * 1024;
+  explicit QtHttp(qint64 maxAnswerBytes = kDefaultMaxAnswerBytes);
   ~QtHttp() override;
   HttpCallPtr get(const QUrl& url) override;
   HttpCallPtr postForm(const QUrl& url, const QByteArray& body) override;
@@ -19,6 +22,7 @@ class QtHttp : public Http {
  private:
   HttpCallPtr track(class QNetworkReply* reply);
   QNetworkAccessManager manager_;
+  qint64 maxAnswerBytes_;
   int inFlight_ = 0;
 };
 

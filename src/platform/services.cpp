@@ -37,32 +37,45 @@ void Picker::pick(std::function<void(std::optional<PickedPicture>)> done) {
 }
 
 void Microphone::start(int seconds, int sampleRate) {
-  if (recording_) stop();
-  recording_ = true;
+  if (started_) stop();
+  started_ = true;
+  ended_ = false;
   seconds_ = std::max(0, seconds);
   sampleRate_ = std::max(1, sampleRate);
+  captured_.clear();
   input_ = takeScripted();
   fromDevice_ = !input_ && startDevice(sampleRate_, std::size_t(seconds_) * std::size_t(sampleRate_));
   if (!input_ && !fromDevice_) log::write(QStringLiteral("<facets>no microphone: the recording is silent"));
 }
 
+void Microphone::end() {
+  if (!started_ || ended_) return;
+  ended_ = true;
+  if (fromDevice_) captured_ = stopDevice();
+}
+
 Recording Microphone::stop() {
   Recording clip;
-  if (!recording_) return clip;
-  recording_ = false;
+  if (!started_) return clip;
+  end();
+  started_ = false;
   clip.sampleRate = sampleRate_;
   std::vector<float> recorded;
   if (input_) {
     QString why;
-    if (std::optional<Recording> file = readWavFile(*input_, &why))
+    if (std::optional<Recording> file = readWavFile(*input_, &why)) {
       recorded = oneChannelAt(*file, sampleRate_);
-    else
+      clip.heard = true;
+    } else {
       log::write(QStringLiteral("<facets>recording input %1 unreadable: %2").arg(*input_, why));
+    }
   } else if (fromDevice_) {
-    recorded = stopDevice();
+    recorded = std::move(captured_);
+    clip.heard = true;
   }
   input_.reset();
   fromDevice_ = false;
+  captured_.clear();
   recorded.resize(std::size_t(seconds_) * std::size_t(sampleRate_), 0.0f);
   clip.samples = std::move(recorded);
   return clip;

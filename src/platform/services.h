@@ -105,11 +105,13 @@ class Picker {
 };
 
 // A recorded clip: frames of `channels` samples side by side, nominally
-// -1 ... 1.
+// -1 ... 1. `heard` tells whether any of it came from a device or an input
+// file (without one the clip is silence).
 struct Recording {
   int channels = 1;
   int sampleRate = 44100;
   std::vector<float> samples;
+  bool heard = false;
 };
 
 class Microphone {
@@ -123,11 +125,17 @@ class Microphone {
   // Starts a one-channel clip of `seconds` at `sampleRate`, not looping: from
   // the next scripted input, else from the default input device.
   void start(int seconds, int sampleRate);
+  // Ends the capture now and releases the device (the clip is full, the app
+  // went to the background); what was captured waits for stop().
+  void end();
   // Ends it and gives the whole clip, `seconds` long whatever the moment:
   // what was not recorded (stopped early, no device, unreadable input) is
   // silence. Without a recording, an empty clip.
   Recording stop();
-  bool recording() const { return recording_; }
+  // Capturing: started, and neither ended nor stopped.
+  bool recording() const { return started_ && !ended_; }
+  // The device is held (for tests of the device's release).
+  bool deviceOpen() const { return fromDevice_ && !ended_; }
 
  protected:
   // The device: starts capturing one channel at `sampleRate`, at most
@@ -137,14 +145,16 @@ class Microphone {
     (void)maxSamples;
     return false;
   }
-  // Stops capturing and gives what was captured.
+  // Stops capturing, releases the device and gives what was captured.
   virtual std::vector<float> stopDevice() { return {}; }
 
  private:
   std::deque<QString> scripted_;
-  bool recording_ = false;
+  bool started_ = false;
+  bool ended_ = false;
   bool fromDevice_ = false;
   std::optional<QString> input_;
+  std::vector<float> captured_;
   int seconds_ = 0;
   int sampleRate_ = 0;
 };

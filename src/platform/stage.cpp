@@ -1,6 +1,7 @@
 #include "platform/stage.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -13,7 +14,33 @@
 namespace facets {
 namespace {
 Stage* theStage = nullptr;
+
+// Where an item is drawn among the shown ones: for each level from the
+// root, its z and its place among its siblings; a greater key is on top.
+using StackKey = std::vector<std::pair<double, int>>;
+
+void collectClosesOnBack(QQuickItem* item, StackKey& key, std::vector<std::pair<StackKey, QQuickItem*>>& found) {
+  if (!item->isVisible()) return;
+  if (item->property("closesOnBack").toBool()) found.emplace_back(key, item);
+  const QList<QQuickItem*> children = item->childItems();
+  for (int k = 0; k < children.size(); ++k) {
+    key.emplace_back(children[k]->z(), k);
+    collectClosesOnBack(children[k], key, found);
+    key.pop_back();
+  }
 }
+
+QQuickItem* topmostClosesOnBack(QQuickItem* root) {
+  if (!root) return nullptr;
+  StackKey key;
+  std::vector<std::pair<StackKey, QQuickItem*>> found;
+  collectClosesOnBack(root, key, found);
+  if (found.empty()) return nullptr;
+  return std::max_element(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; })
+      ->second;
+}
+
+}  // namespace
 
 Stage::Stage(QQmlEngine& engine, QQuickWindow& window, std::vector<ScreenEntry> table)
     : engine_(engine), window_(window), table_(std::move(table)) {
@@ -70,6 +97,11 @@ void Stage::applyPendingLoad() {
 }
 
 void Stage::frame(double dt) {
+  // The load itself is not time the student saw the screen.
+  if (freshScreen_)
+    freshScreen_ = false;
+  else
+    shownFor_ += dt;
   Scheduler::instance().beginFrame(dt);
   if (current_) current_->update(float(dt));
   Scheduler::instance().resumeDue();
@@ -106,6 +138,8 @@ void Stage::apply(int position) {
   }
   current_ = std::move(screen);
   Screen::setCurrent(current_.get());
+  shownFor_ = 0;
+  freshScreen_ = true;
   fitRoot();
   log::write(QStringLiteral("<facets>screen: %1").arg(entry.name));
   current_->start();
@@ -118,14 +152,39 @@ void Stage::fitRoot() {
   }
 }
 
+void Stage::pressBack() {
+  QQuickItem* root = current_ ? current_->root().item() : nullptr;
+  if (QQuickItem* overlay = topmostClosesOnBack(root)) {
+    QMetaObject::invokeMethod(overlay, "closeByBack");
+    return;
+  }
+  backPressed_ = true;
+}
+
 bool Stage::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &window_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Back || key == Qt::Key_Escape) {
-      backPressed_ = true;
-      event->accept();
-      return true;
+  if (watched != &window_) return QObject::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Back || key == Qt::Key_Escape) {
+        pressBack();
+        event->accept();
+        return true;
+      }
+      break;
     }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+      if (shownFor_ < tapGuard_) {
+        event->accept();
+        return true;
+      }
+      break;
+    default: break;
   }
   return QObject::eventFilter(watched, event);
 }

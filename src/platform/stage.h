@@ -55,8 +55,18 @@ class Stage : public QObject {
   QQmlEngine& engine() const { return engine_; }
 
   // The back key (Escape on desktop) was pressed since the last frame.
+  // While a box or a form of the screen is open, the key closes that
+  // instead: the topmost shown object whose property `closesOnBack` is true
+  // has its `closeByBack()` called, and the screen does not see the key.
   bool backPressed() const { return backPressed_; }
-  void pressBack() { backPressed_ = true; }
+  void pressBack();
+
+  // Taps (pointer presses and releases, touches) that arrive within this
+  // many seconds of frame time after a screen is shown are dropped, so that
+  // the second tap of a double tap does not reach the new screen. The time
+  // counts from the first frame after the load. Default 0.3.
+  void setTapGuard(double seconds) { tapGuard_ = seconds; }
+  double tapGuard() const { return tapGuard_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +82,9 @@ class Stage : public QObject {
   std::optional<int> pending_;
   std::vector<std::unique_ptr<QQmlComponent>> prepared_;
   bool backPressed_ = false;
+  double tapGuard_ = 0.3;
+  double shownFor_ = 0;     // frame time since the current screen was shown
+  bool freshScreen_ = false;  // no frame has run since the load
 };
 
 }  // namespace facets

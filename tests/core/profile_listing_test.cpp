@@ -22,7 +22,11 @@ TEST(ProfileListing, RuleForOneFileName) {
       {"userinfo_joão😀.dat", ListingEntry::Ok, "joão😀.dat", "joão😀"},
       // The text after the first occurrence of the prefix.
       {"old_userinfo_userinfo_y.dat", ListingEntry::Ok, "userinfo_y.dat", "userinfo_y"},
+      // Prefix and suffix letter for letter: these would open as other files.
       {"USERINFO_x.dat", ListingEntry::Skip, "", ""},
+      {"userinfo_Big@x.com.DAT", ListingEntry::Skip, "", ""},
+      {"userinfo_x.Dat", ListingEntry::Skip, "", ""},
+      {"userinfo_x.dat.bak", ListingEntry::Skip, "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fileName);
@@ -34,11 +38,12 @@ TEST(ProfileListing, RuleForOneFileName) {
 }
 
 TEST(ProfileListing, CountsTheRestInCharacters) {
-  // Four characters in more than four bytes are still too short.
-  EXPECT_EQ(examineProfileFileName("userinfo_çãõé", "userinfo_").kind, ListingEntry::Invalid);
-  const ListingEntry e = examineProfileFileName("userinfo_çãõéú", "userinfo_");
+  // The identifier is the rest without its last four characters, however
+  // many bytes they take; a rest without the suffix is no profile at all.
+  EXPECT_EQ(examineProfileFileName("userinfo_çãõé", "userinfo_").kind, ListingEntry::Skip);
+  const ListingEntry e = examineProfileFileName("userinfo_çãõéú.dat", "userinfo_");
   EXPECT_EQ(e.kind, ListingEntry::Ok);
-  EXPECT_EQ(e.id, "ç");
+  EXPECT_EQ(e.id, "çãõéú");
 }
 
 }  // namespace

@@ -85,9 +85,10 @@ TEST(ProgressRecord, FillsEveryCounterAndTheStamps) {
   EXPECT_EQ(m.mv_total, 27);
   EXPECT_EQ(m.localidade, 0);
   EXPECT_TRUE(m.logado);
-  EXPECT_EQ(m.my_photo, Text(""));
-  EXPECT_EQ(m.PlayerCards_Array, Text(""));
-  EXPECT_EQ(m.ultima_rotacao, 0);
+  // The own photo and words are only on this device: kept.
+  EXPECT_EQ(m.my_photo, Text("userImg_foto_1.jpg"));
+  EXPECT_EQ(m.PlayerCards_Array, Text("{...}"));
+  EXPECT_EQ(m.ultima_rotacao, 90);
   EXPECT_EQ(r->mvTotalText, "27");
   EXPECT_EQ(r->identity[3], (std::pair<std::string, std::string>{"cod_aluno", "20231234"}));
 }

@@ -113,7 +113,9 @@ TEST_F(FunctionsClassTest, AnIdentifierWithAFolderSeparatorIsRefused) {
 }
 
 TEST_F(FunctionsClassTest, ListingFillsSlotsFromTheStartAndSkipsTheRest) {
-  for (const char* name : {"userinfo_x.dat", "userinfo_.dat", "notes.dat", "userinfo_y.txt"}) {
+  // Letter case counts: an upper-case name would open as another file.
+  for (const char* name : {"userinfo_x.dat", "userinfo_.dat", "notes.dat", "userinfo_y.txt", "userinfo_Big@x.com.DAT",
+                           "USERINFO_z.dat"}) {
     QFile file(path(QString::fromLatin1(name)));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }

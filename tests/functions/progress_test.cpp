@@ -98,7 +98,7 @@ TEST_F(ProgressTest, UploadOutcomes) {
   }
 }
 
-TEST_F(ProgressTest, DownloadRestoresTheCountersAndSavesTheProfile) {
+TEST_F(ProgressTest, DownloadRestoresTheCountersKeepsTheOwnWordsAndSavesTheProfile) {
   appState().my_photo = "userImg_foto_202612231.jpg";
   appState().PlayerCards_Array = R"({"Cards":[]})";
   appState().localidade = 4;
@@ -119,8 +119,9 @@ TEST_F(ProgressTest, DownloadRestoresTheCountersAndSavesTheProfile) {
   const auto stored = storedProfile();
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->ww_tempoA, 61);
-  EXPECT_EQ(stored->my_photo, Text(""));
-  EXPECT_EQ(stored->PlayerCards_Array, Text(""));
+  // The school holds only counters: the own photo and words stay.
+  EXPECT_EQ(stored->my_photo, Text("userImg_foto_202612231.jpg"));
+  EXPECT_EQ(stored->PlayerCards_Array, Text(R"({"Cards":[]})"));
 }
 
 TEST_F(ProgressTest, DownloadWithoutATimeKeyOrStampGivesZero) {

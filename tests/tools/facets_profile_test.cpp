@@ -189,7 +189,8 @@ TEST_F(FacetsProfile, ShowRefusesWhatIsNotAProfile) {
 TEST_F(FacetsProfile, ListGivesTheIdentifiersTheAppLists) {
   const std::string profile = writeProfile(PlayerData::from(DataModel{}));
   for (const char* name : {"userinfo_x.dat", "userinfo_.dat", "notes.dat", "userinfo_ana@example.com.dat",
-                           "userinfo_joão.dat", "userinfo_y.txt", "userinfo_z.dat.bak"})
+                           "userinfo_joão.dat", "userinfo_y.txt", "userinfo_z.dat.bak", "userinfo_Big@x.com.DAT",
+                           "USERINFO_w.dat"})
     spill(path(name), profile);
   fs::create_directory(path("userinfo_folder.dat"));
 

@@ -159,7 +159,6 @@ void list(const fs::path& folder) {
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
     const std::string name = it->path().filename().string();
-    if (!name.ends_with(".dat")) continue;
     const ListingEntry e = examineProfileFileName(name, defaults.projectName);
     if (e.kind != ListingEntry::Ok) continue;
     if (listed == slots) {

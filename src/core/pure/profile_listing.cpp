@@ -6,6 +6,7 @@ namespace facets {
 
 ListingEntry examineProfileFileName(const std::string& fileName, const std::string& prefix) {
   ListingEntry e;
+  if (!fileName.ends_with(kProfileSuffix)) return e;
   const auto at = fileName.find(prefix);
   if (at == std::string::npos) return e;
   e.rest = fileName.substr(at + prefix.size());

@@ -135,9 +135,8 @@ void apply(const Record& r, DataModel& m) {
   m.ww_selo2 = stamps && f >= 2;
   m.ww_selo3 = stamps && f >= 3;
   m.ww_selo4 = stamps && f >= 4;
-  m.my_photo = "";
-  m.ultima_rotacao = 0;
-  m.PlayerCards_Array = "";
+  // The student's own photo and words (with the photo's rotation) live only
+  // on this device: the school holds counters, so they are kept.
   m.ww_feitas = r.ww_feitas;
   m.ww_total = r.ww_total;
   m.ww_tempoA = r.ww_tempo[0];

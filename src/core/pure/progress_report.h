@@ -42,7 +42,8 @@ struct Record {
 std::optional<Record> readRecord(const nlohmann::json& first, std::string* why);
 
 // The download's changes to the app state: place 0, logged in, the stamps
-// from the lesson parts done, own photo and items emptied, every counter.
+// from the lesson parts done, every counter. The own photo, its rotation and
+// the own vocabulary items stay as they are.
 void apply(const Record& r, DataModel& m);
 
 }  // namespace facets::progress
