@@ -108,6 +108,8 @@ bool Automation::step(double dt) {
   // The state a step led to, once its frame has run.
   shotOfLastStep();
   if (next_ >= steps_.size()) return false;
+  // A student's tap comes once the screen takes taps (see Stage::setTapGuard).
+  if (steps_[next_].verb == QLatin1String("tap") && !stage_.takesTaps()) return true;
   const ScriptStep& s = steps_[next_++];
   QString why;
   if (!run(s, &why)) {

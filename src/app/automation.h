@@ -2,7 +2,8 @@
 // The automation driver: runs a script of steps against the live app, one
 // step per frame between frames, as a student's input would arrive.
 //
-//   tap NAME               real pointer click at a shown object's centre
+//   tap NAME               real pointer click at a shown object's centre, once
+//                          the screen takes taps (a moment after its load)
 //   type NAME TEXT         focus a shown field and type TEXT
 //   back                   press the back key
 //   wait SECONDS           let SECONDS of frames pass

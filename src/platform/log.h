@@ -34,6 +34,5 @@ void removeSink(int id);
 // longer, a note of its full length: "… [8388608 bytes in all]".
 inline constexpr qsizetype kExcerptBytes = 2048;
 QString excerpt(QByteArrayView utf8);
-inline QString excerpt(std::string_view utf8) { return excerpt(QByteArrayView(utf8.data(), qsizetype(utf8.size()))); }
 
 }  // namespace facets::log

@@ -67,6 +67,7 @@ class Stage : public QObject {
   // counts from the first frame after the load. Default 0.3.
   void setTapGuard(double seconds) { tapGuard_ = seconds; }
   double tapGuard() const { return tapGuard_; }
+  bool takesTaps() const { return shownFor_ >= tapGuard_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

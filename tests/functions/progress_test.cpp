@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "core/functions_class.h"
@@ -174,6 +175,43 @@ TEST_F(ProgressTest, NoDataAndBadAnswersChangeNothingButStillEndOnTheMenu) {
     ASSERT_TRUE(stored) << c.what;
     EXPECT_EQ(stored->mv_tempo[0], 44) << c.what;
   }
+}
+
+TEST_F(ProgressTest, WithoutAProfileNothingIsSentAndTheMessageSaysWhy) {
+  for (const bool upload : {true, false}) {
+    appState().reset();  // "Just explore": no student number, no e-mail
+    open(QStringLiteral("settings"));
+    auto* f = stage->current()->component<FunctionsClass>();
+    if (upload)
+      f->SaveData_User(QStringLiteral("menu"));
+    else
+      f->LoadData_User();
+    step(0.2);
+    EXPECT_TRUE(http.requests.empty());
+    EXPECT_TRUE(messages().shown());
+    EXPECT_EQ(message(), FunctionsClass::kNoProfileMessage);
+    EXPECT_FALSE(appState().email.has_value());  // not turned into "NULL"
+    EXPECT_EQ(screen(), QStringLiteral("settings"));
+    EXPECT_TRUE(QDir(dataDir.path()).entryList({QStringLiteral("userinfo_*")}, QDir::Files).isEmpty());
+  }
+}
+
+TEST_F(ProgressTest, ALargeAnswerReachesTheLogAsItsFirstTwoKibibytes) {
+  QByteArray answer = record("2");
+  answer.insert(2, QByteArray(R"("padding":")") + QByteArray(3 * 1024 * 1024, 'p') + "\",");
+  http.answer(kLoad, {{}, answer, 200});
+  stage->current()->component<FunctionsClass>()->LoadData_User();
+  frame();
+  EXPECT_EQ(appState().ww_feitas, 2);  // the answer itself is read whole
+  const QString note = QStringLiteral("… [%1 bytes in all]").arg(answer.size());
+  int noted = 0;
+  for (const QString& line : log.lines) {
+    EXPECT_LT(line.size(), 2200) << line.left(80).toStdString();
+    if (line.contains(note)) ++noted;
+  }
+  // "RECEBI DO POST: ", "--- RELATORIO RECEBIDO! >> - " ... " Tam=".
+  EXPECT_GE(noted, 2);
+  EXPECT_TRUE(log.lines.contains(QStringLiteral("RECEBI DO POST: ") + QString::fromLatin1(answer.left(2048)) + note));
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ void AppFixture::SetUp() {
   window->show();
   Metrics::instance().track(window.get());
   stage = std::make_unique<Stage>(engine(), *window, screenTable());
+  // Tests tap at once after a load; the guard has tests of its own.
+  stage->setTapGuard(0);
 }
 
 void AppFixture::TearDown() {
