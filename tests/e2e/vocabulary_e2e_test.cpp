@@ -113,11 +113,11 @@ TEST(VocabularyEndToEnd, TwoOwnItemsAddedOnABoardShowTurnedAndStayInTheProfile) 
                      "expect-screen classroomObjects\n") +
       // The first item: a PNG without an orientation.
       repeat(toPageOf, shipped / 4) + QStringLiteral("tap item%1\nexpect-shown pop_form\n").arg(first) +
-      QStringLiteral("gallery upright.png 0\ntap btn_gallery\nwait 0.3\ntype text_form sun\ntap btn_ok\nwait 0.3\n") +
+      QStringLiteral("gallery upright.png 0\ntap btn_gallery\nwait 0.3\ntype text_form sun\ntap btn_ok\nwait 2\n") +
       // The second: a photo turned left, with a recording.
       repeat(toPageOf, (first) / 4) + QStringLiteral("tap item%1\nexpect-shown pop_form\n").arg(second) +
       QStringLiteral("gallery turned.jpg 2\ntap btn_gallery\nmic voice.wav\ntap btn_record\nwait 3\ntap btn_record\n"
-                     "expect-text text_record Recording Done!\ntype text_form kite\ntap btn_ok\nwait 0.5\n") +
+                     "expect-text text_record Recording Done!\ntype text_form kite\ntap btn_ok\nwait 2\n") +
       // Both views.
       repeat(toPageOf, (first - 1) / 4) + QStringLiteral("screenshot grid-first.png\n") +
       repeat(toPageOf, (second - 1) / 4 - (first - 1) / 4) + QStringLiteral("screenshot grid-second.png\n") +
