@@ -17,7 +17,7 @@ namespace facets {
 
 class FunctionsClass;
 
-class login : public Behaviour {
+class login : public facets::Behaviour {
   Q_OBJECT
   QML_NAMED_ELEMENT(Login)
   Q_PROPERTY(QString url MEMBER url CONSTANT)

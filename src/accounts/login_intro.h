@@ -13,7 +13,7 @@ namespace facets {
 
 class FunctionsClass;
 
-class login_intro : public Behaviour {
+class login_intro : public facets::Behaviour {
   Q_OBJECT
   QML_NAMED_ELEMENT(Login_intro)
   // "@" and the partner platform's mail domain, shown beside the field.

@@ -9,7 +9,7 @@ namespace facets {
 
 class FunctionsClass;
 
-class selectusers : public Behaviour {
+class selectusers : public facets::Behaviour {
   Q_OBJECT
   QML_NAMED_ELEMENT(SelectUsers)
  public:

@@ -10,7 +10,7 @@ namespace facets {
 
 class FunctionsClass;
 
-class Settings : public Behaviour {
+class Settings : public facets::Behaviour {
   Q_OBJECT
   QML_ELEMENT
  public:

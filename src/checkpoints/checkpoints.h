@@ -8,10 +8,11 @@
 
 #include "platform/behaviour.h"
 #include "platform/services.h"
+#include "platform/tablet.h"
 
 namespace facets {
 
-class checkpoint : public Behaviour {
+class checkpoint : public facets::Behaviour {
   Q_OBJECT
   QML_NAMED_ELEMENT(Checkpoint)
  public:
@@ -32,7 +33,6 @@ class checkpoint : public Behaviour {
   Q_INVOKABLE void gotoMenu();
 
   // The tablet widths of this screen.
-  static bool isTabletWidth(int w) { return w == 1024 || w == 2048 || w == 1536 || w == 768; }
   // The practice page of checkpoint `n` (1-4) on the practice platform.
   static QUrl pageOf(int n);
 

@@ -15,7 +15,7 @@
 
 namespace facets {
 
-class FunctionsClass : public Behaviour {
+class FunctionsClass : public facets::Behaviour {
   Q_OBJECT
   QML_ELEMENT
   // The message box; by default the screen's object named "popUp_Box".

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include "platform/tablet.h"
+
 class QJSEngine;
 class QQmlEngine;
 
@@ -30,9 +32,8 @@ class Metrics : public QObject {
   int height() const { return height_; }
   double unit() const;
   bool tablet() const { return isTabletWidth(width_); }
-
-  // 768, 1024, 1536 and 2048 pixels wide: the tablet arrangement.
-  static bool isTabletWidth(int w) { return w == 768 || w == 1024 || w == 1536 || w == 2048; }
+  // The main menu's rule for a screen of width `w`.
+  Q_INVOKABLE static bool menuTablet(int w) { return isMenuTabletWidth(w); }
 
  signals:
   void changed();

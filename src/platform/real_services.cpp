@@ -80,9 +80,9 @@ HttpCallPtr QtHttp::postForm(const QUrl& url, const QByteArray& body) {
 void FileAnalytics::send(const QString& event, const EventData& data) {
   QJsonObject d;
   for (const auto& [k, v] : data) d.insert(k, v);
-  QJsonObject line{{"time", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
-                   {"event", event},
-                   {"data", d}};
+  QJsonObject line{{QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
+                   {QStringLiteral("event"), event},
+                   {QStringLiteral("data"), d}};
   const QByteArray json = QJsonDocument(line).toJson(QJsonDocument::Compact);
   log::write(QStringLiteral("<facets>analytics: ") + QString::fromUtf8(json));
   QFile f(path_);

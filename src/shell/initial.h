@@ -8,7 +8,7 @@
 
 namespace facets {
 
-class initial : public Behaviour {
+class initial : public facets::Behaviour {
   Q_OBJECT
   QML_NAMED_ELEMENT(Initial)
   Q_PROPERTY(QString nextScene MEMBER nextScene)

@@ -9,7 +9,7 @@ namespace facets {
 
 class FunctionsClass;
 
-class intro : public Behaviour {
+class intro : public facets::Behaviour {
   Q_OBJECT
   QML_NAMED_ELEMENT(Intro)
  public:

@@ -2,15 +2,9 @@
 
 #include "platform/services.h"
 #include "platform/stage.h"
+#include "platform/tablet.h"
 
 namespace facets {
-
-bool menu::isTabletWidth(int w) {
-  switch (w) {
-    case 768: case 1024: case 1536: case 1668: case 2048: case 2224: return true;
-    default: return false;
-  }
-}
 
 void menu::start() {
   btn1 = object(QStringLiteral("btn1"));
@@ -22,7 +16,7 @@ void menu::start() {
   loading.hide();
   services().analytics->send(QStringLiteral("MenuAcessado"));
   const QSize size = Stage::instance() ? Stage::instance()->screenSize() : QSize();
-  if (isTabletWidth(size.width())) {
+  if (isMenuTabletWidth(size.width())) {
     arrangeForTablet(size.width(), size.height());
   } else {
     for (Node* b : {&btn1, &btn2, &btn3, &btn4}) b->child(0).setScale(0.8);

@@ -6,7 +6,7 @@
 
 namespace facets {
 
-class menu : public Behaviour {
+class menu : public facets::Behaviour {
   Q_OBJECT
   QML_NAMED_ELEMENT(Menu)
  public:
@@ -27,7 +27,6 @@ class menu : public Behaviour {
   Q_INVOKABLE void GotoSettings();
 
   // The menu's tablet widths.
-  static bool isTabletWidth(int w);
 
  private:
   void go(const char* event, const char* screen, bool hideLoadingLater);

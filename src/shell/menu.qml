@@ -13,7 +13,7 @@ ScreenBase {
     readonly property real cardH: height * 0.28
     // On tablets the controller shrinks the buttons and moves them up; they
     // start lower there so that they end centred below the title.
-    readonly property real rowShift: [768, 1024, 1536, 1668, 2048, 2224].indexOf(width) >= 0 ? height * 0.12 : 0
+    readonly property real rowShift: Metrics.menuTablet(width) ? height * 0.12 : 0
 
     Logo {
         x: 40 * Theme.u

@@ -6,7 +6,7 @@
 
 namespace facets {
 
-class placeholder : public Behaviour {
+class placeholder : public facets::Behaviour {
   Q_OBJECT
   QML_NAMED_ELEMENT(Placeholder)
  public:

@@ -7,7 +7,7 @@
 
 namespace facets {
 
-class SceneControl : public Behaviour {
+class SceneControl : public facets::Behaviour {
   Q_OBJECT
   QML_ELEMENT
  public:

@@ -9,6 +9,7 @@
 #include "core/pure/vocabulary_board.h"
 #include "platform/log.h"
 #include "platform/picture_store.h"
+#include "platform/tablet.h"
 #include "platform/stage.h"
 #include "vocabulary/json_fields.h"
 #include "vocabulary/shipped_content.h"
@@ -208,7 +209,7 @@ void classroomObjs::InsereFoto(const QString& tipo, const QString& foto, const Q
       copy.child(4).setProperty("clip", sound);
       clips.push_back(sound);
     }
-    if (board::isTablet(W)) {
+    if (isTabletWidth(W)) {
       picture.setScale(0.9);
       picture.moveBy(0, -(H / 7));
     }

@@ -30,7 +30,7 @@ namespace facets {
 
 class FunctionsClass;
 
-class classroomObjs : public Behaviour {
+class classroomObjs : public facets::Behaviour {
   Q_OBJECT
   QML_NAMED_ELEMENT(ClassroomObjs)
  public:

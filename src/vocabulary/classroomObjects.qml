@@ -80,7 +80,7 @@ ScreenBase {
     }
 
     // Page arrows of whichever view is up.
-    readonly property Flickable strip: solo.visible ? solo : grid
+    readonly property Strip strip: solo.visible ? solo : grid
     IconButton {
         objectName: solo.visible ? "solo_prev" : "grid_prev"
         visible: screen.strip.page > 0

@@ -12,7 +12,7 @@ namespace facets {
 
 class FunctionsClass;
 
-class vocabulary : public Behaviour {
+class vocabulary : public facets::Behaviour {
   Q_OBJECT
   QML_NAMED_ELEMENT(Vocabulary)
  public:

@@ -62,7 +62,9 @@ TEST_F(LoginAccountTest, EveryOutcomeOfTheCheck) {
     EXPECT_EQ(c->tasks().running(), 0u);
     EXPECT_TRUE(log.contains(t.logged));
     EXPECT_EQ(shown("popUp_Box"), !t.message.isEmpty());
-    if (!t.message.isEmpty()) EXPECT_EQ(message(), t.message);
+    if (!t.message.isEmpty()) {
+      EXPECT_EQ(message(), t.message);
+    }
     EXPECT_EQ(shown("loading"), !t.loadingHidden);
     ASSERT_EQ(analytics.names(), t.event.isEmpty() ? QStringList() : QStringList{t.event});
     if (!t.event.isEmpty()) {

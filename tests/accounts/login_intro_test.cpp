@@ -21,7 +21,9 @@ class LoginIntroTest : public AppFixture {
   static QUrl checkUrl() { return QUrl(QStringLiteral("http://127.0.0.1:8765/pupil_app/facets/check_novus.php")); }
   // Types the name part and confirms.
   void confirm(const QString& name) {
-    if (!shown("tela2")) ASSERT_TRUE(tap(QStringLiteral("btn_tela2")));
+    if (!shown("tela2")) {
+      ASSERT_TRUE(tap(QStringLiteral("btn_tela2")));
+    }
     object("email").setText(name);
     ASSERT_TRUE(tap(QStringLiteral("btn_ok")));
     frame();
@@ -130,12 +132,16 @@ TEST_F(LoginIntroTest, EveryOutcomeOfTheCheck) {
     confirm(QStringLiteral("maria"));
     EXPECT_TRUE(log.contains(t.logged));
     EXPECT_EQ(shown("popUp_Box"), !t.message.isEmpty());
-    if (!t.message.isEmpty()) EXPECT_EQ(message(), t.message);
+    if (!t.message.isEmpty()) {
+      EXPECT_EQ(message(), t.message);
+    }
     EXPECT_EQ(shown("loading"), t.loadingShown);
     QStringList events = analytics.names();
     events.removeAll(QStringLiteral("MenuAcessado"));  // the menu opened
     EXPECT_EQ(events, t.events);
-    if (t.events.size() == 2) EXPECT_EQ(analytics.events[1].data, email("maria@novus.example"));
+    if (t.events.size() == 2) {
+      EXPECT_EQ(analytics.events[1].data, email("maria@novus.example"));
+    }
     const bool accepted = t.screenAfter == QLatin1String("menu");
     EXPECT_EQ(appState().logado, accepted);
     frame();

@@ -108,8 +108,8 @@ void expectPicture(const QString& resourceName, int size) {
 }
 
 TEST(ShippedContent, EveryPictureAndIconDecodes) {
-  for (const std::string& name : itemValues("imagem")) expectPicture("fotos/" + QString::fromStdString(name), 256);
-  for (const std::string& name : iconNames()) expectPicture("icones/" + QString::fromStdString(name), 256);
+  for (const std::string& name : itemValues("imagem")) expectPicture(QStringLiteral("fotos/") + QString::fromStdString(name), 256);
+  for (const std::string& name : iconNames()) expectPicture(QStringLiteral("icones/") + QString::fromStdString(name), 256);
   expectPicture(QStringLiteral("fotos/mycard_img"), 256);
 }
 
@@ -153,7 +153,7 @@ Wav readWav(const QByteArray& bytes) {
 TEST(ShippedContent, EverySoundIsASpokenWordInWav) {
   for (const std::string& name : itemValues("audio")) {
     SCOPED_TRACE(name);
-    const QByteArray bytes = readShipped("audio/" + QString::fromStdString(name));
+    const QByteArray bytes = readShipped(QStringLiteral("audio/") + QString::fromStdString(name));
     ASSERT_FALSE(bytes.isEmpty());
     const Wav wav = readWav(bytes);
     EXPECT_EQ(wav.format, 1);  // PCM

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "platform/tablet.h"
+
 namespace facets::board {
 namespace {
 
@@ -16,9 +18,10 @@ std::map<int, Point> layGrid(int items, int W, int H) {
   return at;
 }
 
-TEST(VocabularyBoard, TabletWidthsAreExactlyFour) {
-  for (int w : {768, 1024, 1536, 2048}) EXPECT_TRUE(isTablet(w)) << w;
-  for (int w : {1280, 1668, 2224, 767, 2049}) EXPECT_FALSE(isTablet(w)) << w;
+TEST(VocabularyBoard, TabletWidthsAreExactlyFourAndTheMenuCountsTwoMore) {
+  for (int w : {768, 1024, 1536, 2048}) EXPECT_TRUE(isTabletWidth(w) && isMenuTabletWidth(w)) << w;
+  for (int w : {1668, 2224}) EXPECT_TRUE(!isTabletWidth(w) && isMenuTabletWidth(w)) << w;
+  for (int w : {1280, 1080, 720, 767, 2049}) EXPECT_FALSE(isTabletWidth(w) || isMenuTabletWidth(w)) << w;
 }
 
 TEST(VocabularyBoard, ContentPanelsGrowByPagesOfFourAndOnePagePerItem) {

@@ -163,7 +163,9 @@ TEST_F(ProgressTest, NoDataAndBadAnswersChangeNothingButStillEndOnTheMenu) {
     EXPECT_EQ(appState().ww_feitas, 1) << c.what;
     EXPECT_EQ(appState().mv_tempo[0], 44) << c.what;
     EXPECT_EQ(appState().PlayerCards_Array, Text("kept")) << c.what;
-    if (c.logged) EXPECT_TRUE(log.contains(QString::fromUtf8(c.logged))) << c.what;
+    if (c.logged) {
+      EXPECT_TRUE(log.contains(QString::fromUtf8(c.logged))) << c.what;
+    }
     EXPECT_EQ(messages().shown(), c.shown != nullptr) << c.what;
     if (c.shown) {
       EXPECT_EQ(message(), QString::fromUtf8(c.shown)) << c.what;

@@ -450,7 +450,7 @@ TEST_F(ReportTest, UploadedTextIsEscapedOnEveryPage) {
   const std::string escapedEmail =
       "&lt;script&gt;alert(1)&lt;/script&gt;&quot;&#39;&amp;%1@escola.test";
   const std::string escapedNumber = "&lt;img src=x onerror=&quot;alert(2)&quot;&gt;";
-  for (const std::string route : {std::string("/relatorio"), "/relatorio/aluno/" + id}) {
+  for (const std::string& route : {std::string("/relatorio"), "/relatorio/aluno/" + id}) {
     SCOPED_TRACE(route);
     const HttpAnswer a = getWith(QString::fromStdString(route), bearer());
     ASSERT_EQ(a.status, 200);

@@ -182,18 +182,18 @@ void drawCalendar(QPainter& painter, int size, const Picture& picture, const Emo
                             size * 0.018, size * 0.018);
 
   const QRectF body(page.left(), page.top() + band, page.width(), page.height() - band);
-  const QStringList words = QString::fromStdString(picture.calendar).split(' ');
+  const QStringList words = QString::fromStdString(picture.calendar).split(QLatin1Char(' '));
   if (picture.emoji.empty()) {
     const int lines = int(words.size());
     painter.setFont(roundedFont(int(size * (lines > 1 ? 0.12 : 0.15))));
     painter.setPen(QColor(0x37, 0x47, 0x4F));
-    painter.drawText(body, Qt::AlignCenter, words.join('\n'));
+    painter.drawText(body, Qt::AlignCenter, words.join(QLatin1Char('\n')));
     return;
   }
   painter.setFont(roundedFont(int(size * 0.085)));
   painter.setPen(Qt::white);
   painter.drawText(QRectF(page.left(), page.top() + size * 0.02, page.width(), band - size * 0.02), Qt::AlignCenter,
-                   words.join(' '));
+                   words.join(QLatin1Char(' ')));
   const int side = int(body.height() * 0.82);
   drawFitted(painter, emoji.glyph(QString::fromStdString(picture.emoji)),
              QRect(int(body.center().x()) - side / 2, int(body.center().y()) - side / 2, side, side));

@@ -10,10 +10,6 @@ struct Point {
   double x = 0, y = 0;
 };
 
-// The board's tablet widths (768, 1024, 1536, 2048); every other width is a
-// phone.
-bool isTablet(int W);
-
 // Width of one page of the views' content panels, in content units.
 inline constexpr int kPageUnits = 1536;
 // At most this many items (plus the add button) fit a board.

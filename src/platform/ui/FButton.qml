@@ -11,7 +11,7 @@ AbstractButton {
     property real size: Theme.bodySize
 
     implicitHeight: Math.max(Theme.touch, size * 2.6)
-    implicitWidth: Math.max(implicitHeight * 2, row.implicitWidth + size * 2)
+    implicitWidth: Math.max(implicitHeight * 2, contentItem.implicitWidth + size * 2)
     focusPolicy: Qt.StrongFocus
     scale: pressed ? 0.95 : 1
     Behavior on scale { NumberAnimation { duration: 80 } }
@@ -33,8 +33,9 @@ AbstractButton {
         }
     }
     contentItem: Item {
+        implicitWidth: children[0].implicitWidth
+        implicitHeight: children[0].implicitHeight
         Row {
-            id: row
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -3 * Theme.u
             spacing: control.size * 0.4
