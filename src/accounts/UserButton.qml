@@ -38,7 +38,7 @@ Item {
         anchors.fill: parent
         anchors.bottomMargin: 24
         radius: 90
-        color: tap.pressed ? "#EAF4FF" : Theme.paper
+        color: tap.pressed ? Theme.paperPressed : Theme.paper
         border.width: button.activeFocus ? 16 : 0
         border.color: Theme.sun
     }

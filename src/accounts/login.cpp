@@ -218,7 +218,8 @@ Task login::checkAccount() {
   HttpCallPtr call = web::post(web::serviceUrl(web::kCheckUserPath), form);
   co_await untilDone(call.get());
   const EventData who{{QStringLiteral("email"), txt_email}, {QStringLiteral("matricula"), txt_matricula}};
-  if (web::postFailed(*call, Functions)) {
+  if (web::postFailed(*call)) {
+    if (Functions) Functions->ShowMsg(web::kAccessError);
     services().analytics->send(QStringLiteral("LoginError"), who);
     co_return;
   }

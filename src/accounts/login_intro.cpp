@@ -20,8 +20,9 @@ EventData withEmail(const QString& email) { return {{QStringLiteral("email"), em
 // The file is chosen by the e-mail alone, whatever student number the app
 // state holds.
 void continueStoredProfile(const std::string& email) {
-  if (!profile_store::isSafeId(email)) return;
-  const QString path = profile_store::pathFor(services().dataDir, email);
+  const auto file = profile_store::fileFor(services().dataDir, email);
+  if (!file) return;
+  const QString& path = *file;
   PlayerData stored;
   QString why;
   const profile_store::ReadResult result = profile_store::read(path, stored, &why);
@@ -75,7 +76,8 @@ Task login_intro::checkAccount() {
   co_await untilDone(call.get());
   const QByteArray status = call->header("STATUS");
   if (!status.isEmpty()) log::write(QStringLiteral("STATUS >>") + QString::fromUtf8(status));
-  if (web::postFailed(*call, Functions)) {
+  if (web::postFailed(*call)) {
+    if (Functions) Functions->ShowMsg(web::kAccessError);
     services().analytics->send(QStringLiteral("LoginErrorNOVUS"), withEmail(txt_email));
     co_return;
   }

@@ -22,7 +22,7 @@ ScreenBase {
         y: 200 * Theme.u
         width: screen.width * 0.88
         height: screen.height - y - 170 * Theme.u
-        color: "#F4FAFF"
+        color: Theme.listGround
 
         Flickable {
             id: list

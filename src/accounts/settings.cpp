@@ -18,7 +18,8 @@ void Settings::start() {
 
 void Settings::DeleteFnc() {
   meu_id = QString::fromStdString(FunctionsClass::currentIdentifier());
-  filePath = profile_store::pathFor(services().dataDir, meu_id.toStdString());
+  // Empty when the identifier names no plain file of the data folder.
+  filePath = profile_store::fileFor(services().dataDir, meu_id.toStdString()).value_or(QString());
   AskUser(QStringLiteral("Seus dados de usuário serão perdidos, tem certeza que deseja prosseguir?"));
 }
 
@@ -29,7 +30,7 @@ void Settings::AskUser(const QString& question) {
 }
 
 void Settings::OK_clicked() {
-  if (!profile_store::isSafeId(meu_id.toStdString())) {
+  if (filePath.isEmpty()) {
     log::write(QStringLiteral("<facets>profile not deleted: \"%1\" is not a file name").arg(meu_id));
     return;
   }

@@ -67,7 +67,7 @@ ScreenBase {
                     }
                 }
             }
-            Rectangle { width: column.width; height: 2 * Theme.u; color: "#E3E8F2" }
+            Rectangle { width: column.width; height: 2 * Theme.u; color: Theme.divider }
             Body {
                 text: "Your progress at school"
                 font.bold: true
@@ -91,7 +91,7 @@ ScreenBase {
                     onClicked: functions.LoadData_User()
                 }
             }
-            Rectangle { width: column.width; height: 2 * Theme.u; color: "#E3E8F2" }
+            Rectangle { width: column.width; height: 2 * Theme.u; color: Theme.divider }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 30 * Theme.u

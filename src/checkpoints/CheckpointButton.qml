@@ -36,7 +36,7 @@ Item {
                 width: face.width * 0.62
                 height: width
                 radius: width / 2
-                color: "white"
+                color: Theme.paper
                 Text {
                     anchors.centerIn: parent
                     text: button.picture
@@ -47,7 +47,7 @@ Item {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Checkpoint"
-                color: "white"
+                color: Theme.paper
                 font.family: Theme.font
                 font.bold: true
                 font.pixelSize: Theme.bodySize
@@ -55,7 +55,7 @@ Item {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: button.number
-                color: "white"
+                color: Theme.paper
                 font.family: Theme.font
                 font.bold: true
                 font.pixelSize: Theme.titleSize * 1.2

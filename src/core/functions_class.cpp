@@ -40,13 +40,10 @@ void FunctionsClass::Save(const QString& scene) {
   const std::string id = text::orEmpty(meu_id);
   const PlayerData record = PlayerData::from(m);
   log::write(QStringLiteral("<facets>SAVE DATa...") + log::excerpt(text::orEmpty(m.PlayerCards_Array)));
-  if (!profile_store::isSafeId(id)) {
+  if (const auto path = profile_store::fileFor(services().dataDir, id); !path) {
     log::write(QStringLiteral("<facets>profile not saved: \"%1\" is not a file name").arg(q(id)));
-  } else {
-    QString why;
-    const QString path = profile_store::pathFor(services().dataDir, id);
-    if (!profile_store::write(path, record, &why))
-      log::write(QStringLiteral("<facets>profile not saved: %1: %2").arg(path, why));
+  } else if (QString why; !profile_store::write(*path, record, &why)) {
+    log::write(QStringLiteral("<facets>profile not saved: %1: %2").arg(*path, why));
   }
   log::write(QStringLiteral("<facets>====================================="));
   if (!scene.isEmpty()) loadScreen(scene);
@@ -56,12 +53,13 @@ void FunctionsClass::Load() {
   DataModel& m = appState();
   meu_id = (text::length(m.matricula) > 1 && m.matricula != "NULL") ? m.matricula : m.email;
   const std::string id = text::orEmpty(meu_id);
-  const QString path = profile_store::pathFor(services().dataDir, id);
-  log::write(QStringLiteral("<facets>LOAD no FILE: ") + path);
-  if (!profile_store::isSafeId(id)) {
+  const auto file = profile_store::fileFor(services().dataDir, id);
+  log::write(QStringLiteral("<facets>LOAD no FILE: ") + file.value_or(q(id)));
+  if (!file) {
     log::write(QStringLiteral("<facets>profile not read: \"%1\" is not a file name").arg(q(id)));
     return;
   }
+  const QString& path = *file;
   PlayerData record;
   QString why;
   switch (profile_store::read(path, record, &why)) {

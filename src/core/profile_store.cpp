@@ -7,14 +7,11 @@
 
 namespace facets::profile_store {
 
-QString pathFor(const QString& dataDir, const std::string& id) {
-  return dataDir + QStringLiteral("/userinfo_") + QString::fromStdString(id) + QStringLiteral(".dat");
-}
-
-bool isSafeId(const std::string& id) {
+std::optional<QString> fileFor(const QString& dataDir, const std::string& id) {
   // Wrapped in "userinfo_" and ".dat", a name without separators stays a
   // plain file name of the data folder.
-  return id.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+  if (id.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) return std::nullopt;
+  return dataDir + QStringLiteral("/userinfo_") + QString::fromStdString(id) + QStringLiteral(".dat");
 }
 
 bool write(const QString& path, const PlayerData& data, QString* why) {

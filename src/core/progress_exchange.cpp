@@ -43,7 +43,9 @@ Task FunctionsClass::SaveDataFromUser(QString scene) {
   const HttpCallPtr call = web::post(QUrl(AccountURL), progress::uploadForm(m, web::accountToken()));
   co_await untilDone(call.get());
   log::write(QStringLiteral("##### esperando retorno ######"));
-  if (!web::postFailed(*call, this)) {
+  if (web::postFailed(*call)) {
+    ShowMsg(web::kAccessError);
+  } else {
     const std::string body = call->body().toStdString();
     log::write(QStringLiteral("--- RELATORIO ENVIADO! Recebido >> - ") + web::bodyForLog(*call) + QStringLiteral(" Tam=") +
                QString::number(web::bodyLength(*call)));
@@ -70,7 +72,9 @@ Task FunctionsClass::LoadDataFromUser() {
   co_await untilDone(call.get());
   log::write(QStringLiteral("RECEBI DO POST: ") + web::bodyForLog(*call));
   log::write(QStringLiteral("ERRO DO POST: ") + call->error());
-  if (!web::postFailed(*call, this)) {
+  if (web::postFailed(*call)) {
+    ShowMsg(web::kAccessError);
+  } else {
     log::write(QStringLiteral("--- RELATORIO RECEBIDO! >> - ") + web::bodyForLog(*call) + QStringLiteral(" Tam=") +
                QString::number(web::bodyLength(*call)));
     nlohmann::json answer = nlohmann::json::parse(call->body().constData(), call->body().constData() + call->body().size(),

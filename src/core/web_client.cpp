@@ -1,6 +1,5 @@
 #include "core/web_client.h"
 
-#include "core/functions_class.h"
 #include "core/pure/text.h"
 #include "platform/log.h"
 #include "platform/settings.h"
@@ -34,10 +33,9 @@ HttpCallPtr post(const QUrl& url, const FormFields& fields) {
 
 HttpCallPtr get(const QUrl& url) { return services().http->get(url); }
 
-bool postFailed(const HttpCall& call, FunctionsClass* functions) {
+bool postFailed(const HttpCall& call) {
   if (!failed(call)) return false;
   log::write(call.error());
-  if (functions) functions->ShowMsg(kAccessError);
   return true;
 }
 

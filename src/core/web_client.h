@@ -15,8 +15,6 @@
 
 namespace facets {
 
-class FunctionsClass;
-
 namespace web {
 
 // The message a POST sender shows when its request fails.
@@ -45,14 +43,13 @@ HttpCallPtr get(const QUrl& url);
 inline bool failed(const HttpCall& call) { return !call.error().isEmpty(); }
 
 // For a POST sender, once the call is done: when it failed, writes the error
-// text to the log, shows the common message in `functions`' message box (when
-// there is one) and returns true.
-bool postFailed(const HttpCall& call, FunctionsClass* functions);
+// text to the log and returns true; the sender then shows kAccessError.
+[[nodiscard]] bool postFailed(const HttpCall& call);
 
 // For a GET sender, once the call is done: writes "Espera o request...", then
 // "WWW Error: " and the error text (returns false) or "WWW Ok!: " and the
 // body (returns true).
-bool getSucceeded(const HttpCall& call);
+[[nodiscard]] bool getSucceeded(const HttpCall& call);
 
 // The body as text, and its length in characters.
 QString bodyText(const HttpCall& call);

@@ -27,7 +27,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: "white"
+            color: Theme.paper
             border.width: 6 * Theme.u
             border.color: button.color
         }
@@ -85,7 +85,7 @@ Item {
             minimumPixelSize: Theme.smallSize
             height: parent.height - 10 * Theme.u
             text: button.label
-            color: "white"
+            color: Theme.paper
             font.family: Theme.font
             font.bold: true
             font.pixelSize: Theme.headSize

@@ -48,7 +48,7 @@ Item {
         width: 340 * form.u
         height: width
         radius: Theme.radius
-        color: "#EAF6FF"
+        color: Theme.paperTint
         border.width: 4 * form.u
         border.color: Theme.skyDeep
         Image {

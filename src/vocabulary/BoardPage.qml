@@ -68,7 +68,7 @@ Item {
                 width: frame.width
                 height: frame.height
                 radius: page.width * 0.06
-                color: "#EAF6FF"
+                color: Theme.paperTint
             }
             Rectangle {
                 x: play.x
@@ -79,7 +79,7 @@ Item {
                 radius: width / 2
                 color: play.pressed ? Theme.darker(Theme.sun) : Theme.sun
                 border.width: 2 * Theme.u
-                border.color: "#1F000000"
+                border.color: Theme.outline
                 Text {
                     anchors.centerIn: parent
                     text: "🔊"

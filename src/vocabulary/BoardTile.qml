@@ -35,7 +35,7 @@ Item {
                 anchors.fill: parent
                 anchors.bottomMargin: tile.width * 0.035
                 radius: tile.width * 0.14
-                color: tap.pressed ? "#F2F8FF" : Theme.paper
+                color: tap.pressed ? Theme.paperPressed : Theme.paper
                 border.width: tile.width * 0.035
                 border.color: tile.activeFocus ? Theme.sun : parent.color
             }

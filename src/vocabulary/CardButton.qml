@@ -69,7 +69,7 @@ Item {
         anchors.fill: parent
         anchors.bottomMargin: 8 * Theme.u
         radius: Theme.radius
-        color: tap.pressed ? "#F2F8FF" : Theme.paper
+        color: tap.pressed ? Theme.paperPressed : Theme.paper
         border.width: card.activeFocus ? 5 * Theme.u : 3 * Theme.u
         border.color: card.activeFocus ? Theme.sun : card.color
         z: -1

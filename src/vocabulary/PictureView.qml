@@ -17,7 +17,7 @@ Image {
         anchors.fill: parent
         anchors.margins: parent.width * 0.08
         radius: width * 0.12
-        color: "#E3F1FB"
+        color: Theme.pictureGround
     }
     Loader {
         active: picture.unavailable
@@ -25,9 +25,9 @@ Image {
         sourceComponent: Rectangle {
             anchors.margins: picture.width * 0.04
             radius: width * 0.1
-            color: "#EEF1F8"
+            color: Theme.emptyPicture
             border.width: Math.max(2, picture.width * 0.012)
-            border.color: "#C9CEDD"
+            border.color: Theme.emptyPictureEdge
             Column {
                 anchors.centerIn: parent
                 width: parent.width * 0.86

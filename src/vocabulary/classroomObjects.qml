@@ -106,7 +106,7 @@ ScreenBase {
         width: pageText.implicitWidth + 40 * Theme.u
         height: 44 * Theme.u
         radius: height / 2
-        color: "#CCFFFFFF"
+        color: Theme.frostStrong
         Text {
             id: pageText
             anchors.centerIn: parent
@@ -122,7 +122,7 @@ ScreenBase {
     Rectangle {
         width: screen.width
         height: screen.headerHeight
-        color: "#B3FFFFFF"
+        color: Theme.frost
     }
     IconButton {
         objectName: "btn_back"

@@ -47,7 +47,7 @@ ScreenBase {
         y: 150 * Theme.u
         width: screen.width * 0.9
         height: screen.height - y - 28 * Theme.u
-        color: "#F4FAFF"
+        color: Theme.listGround
         Flickable {
             id: list
             anchors.fill: parent
@@ -79,7 +79,7 @@ ScreenBase {
             Text {
                 anchors.centerIn: parent
                 text: "⌄"
-                color: "white"
+                color: Theme.paper
                 font.pixelSize: 34 * Theme.u
                 font.bold: true
             }

@@ -6,7 +6,7 @@ import Facets.Ui
 AbstractButton {
     id: control
     property color color: Theme.ocean
-    property color textColor: "white"
+    property color textColor: Theme.paper
     property string glyph: ""
     property real size: Theme.bodySize
 
@@ -27,7 +27,7 @@ AbstractButton {
             anchors.fill: parent
             anchors.bottomMargin: 6 * Theme.u
             radius: height / 2
-            color: control.enabled ? control.color : "#B8BCCF"
+            color: control.enabled ? control.color : Theme.disabled
             border.width: control.visualFocus ? 4 * Theme.u : 0
             border.color: Theme.sun
         }

@@ -6,7 +6,7 @@ import Facets.Ui
 AbstractButton {
     id: control
     property string glyph: ""
-    property color color: "white"
+    property color color: Theme.paper
     implicitWidth: Theme.touch * 1.2
     implicitHeight: implicitWidth
     focusPolicy: Qt.StrongFocus
@@ -16,7 +16,7 @@ AbstractButton {
         radius: width / 2
         color: control.color
         border.width: control.visualFocus ? 4 * Theme.u : 2 * Theme.u
-        border.color: control.visualFocus ? Theme.sun : "#1F000000"
+        border.color: control.visualFocus ? Theme.sun : Theme.outline
     }
     contentItem: Text {
         text: control.glyph

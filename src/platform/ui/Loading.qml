@@ -7,7 +7,7 @@ Rectangle {
     id: root
     property bool modal: true
     anchors.fill: parent
-    color: modal ? "#66FFFFFF" : "transparent"
+    color: modal ? Theme.mist : "transparent"
     z: 90
     MouseArea { anchors.fill: parent; enabled: root.modal }   // swallows taps while shown
     Rectangle {

@@ -39,7 +39,7 @@ Item {
             height: width
             radius: width / 2
             anchors.centerIn: parent
-            color: "white"
+            color: Theme.paper
         }
     }
     Text {

@@ -26,9 +26,9 @@ Item {
             width: 220 * Theme.u * modelData[2]
             height: width * 0.45
             opacity: 0.85
-            Rectangle { x: 0; y: parent.height * 0.35; width: parent.width; height: parent.height * 0.65; radius: height / 2; color: "white" }
-            Rectangle { x: parent.width * 0.18; y: 0; width: parent.width * 0.42; height: width; radius: width / 2; color: "white" }
-            Rectangle { x: parent.width * 0.45; y: parent.height * 0.15; width: parent.width * 0.34; height: width; radius: width / 2; color: "white" }
+            Rectangle { x: 0; y: parent.height * 0.35; width: parent.width; height: parent.height * 0.65; radius: height / 2; color: Theme.paper }
+            Rectangle { x: parent.width * 0.18; y: 0; width: parent.width * 0.42; height: width; radius: width / 2; color: Theme.paper }
+            Rectangle { x: parent.width * 0.45; y: parent.height * 0.15; width: parent.width * 0.34; height: width; radius: width / 2; color: Theme.paper }
         }
     }
     Rectangle {
@@ -38,7 +38,7 @@ Item {
         radius: width / 2
         x: -root.width * 0.3
         y: root.height * 0.86
-        color: "#9BE08C"
+        color: Theme.hill
     }
     Rectangle {
         visible: root.hill
@@ -47,6 +47,6 @@ Item {
         radius: width / 2
         x: root.width * 0.35
         y: root.height * 0.90
-        color: "#7ACF6B"
+        color: Theme.hillDeep
     }
 }

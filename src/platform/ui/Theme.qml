@@ -22,6 +22,22 @@ QtObject {
     readonly property color shade: "#33000000"
     readonly property color veil: "#992B2D42"
 
+    // Surfaces
+    readonly property color paperPressed: "#F2F8FF"   // a pressed white card
+    readonly property color paperTint: "#EAF6FF"      // a panel inside a card
+    readonly property color listGround: "#F4FAFF"     // behind lists of cards
+    readonly property color pictureGround: "#E3F1FB"  // behind a picture in its frame
+    readonly property color emptyPicture: "#EEF1F8"
+    readonly property color emptyPictureEdge: "#C9CEDD"
+    readonly property color divider: "#E3E8F2"
+    readonly property color outline: "#1F000000"      // the thin edge of a card or button
+    readonly property color disabled: "#B8BCCF"
+    readonly property color mist: "#66FFFFFF"         // over a screen that is waiting
+    readonly property color frost: "#B3FFFFFF"        // under text on a picture
+    readonly property color frostStrong: "#CCFFFFFF"
+    readonly property color hill: "#9BE08C"
+    readonly property color hillDeep: "#7ACF6B"
+
     // Type
     readonly property string font: "Comfortaa"
     readonly property string emoji: "Noto Color Emoji"
