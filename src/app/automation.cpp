@@ -99,6 +99,12 @@ void Automation::shotOfLastStep() {
   if (!saveShot(QDir(shotsDir_).filePath(name + QStringLiteral(".png")), &why)) log::write(QStringLiteral("<facets>automation: ") + why);
 }
 
+// The steps that need a shown object wait for it, in real time, before they
+// fail.
+bool Automation::waitsForObject(const ScriptStep& s) {
+  return s.verb == QLatin1String("tap") || s.verb == QLatin1String("type") || s.verb == QLatin1String("expect-shown");
+}
+
 bool Automation::step(double dt) {
   if (failed_) return false;
   if (waitLeft_ > 0) {
@@ -110,9 +116,17 @@ bool Automation::step(double dt) {
   if (next_ >= steps_.size()) return false;
   // A student's tap comes once the screen takes taps (see Stage::setTapGuard).
   if (steps_[next_].verb == QLatin1String("tap") && !stage_.takesTaps()) return true;
-  const ScriptStep& s = steps_[next_++];
+  const ScriptStep& s = steps_[next_];
   QString why;
-  if (!run(s, &why)) {
+  const bool done = run(s, &why);
+  if (!done && waitsForObject(s)) {
+    // A busy machine may be late to show the object: try again next frame.
+    if (!retryClock_.isValid()) retryClock_.start();
+    if (!retryClock_.hasExpired(kObjectPatienceMs)) return true;
+  }
+  retryClock_.invalidate();
+  ++next_;
+  if (!done) {
     failed_ = true;
     shotPending_ = &s;
     shotOfLastStep();

@@ -3,7 +3,9 @@
 // step per frame between frames, as a student's input would arrive.
 //
 //   tap NAME               real pointer click at a shown object's centre, once
-//                          the screen takes taps (a moment after its load)
+//                          the screen takes taps (a moment after its load);
+//                          tap, type and expect-shown wait up to 3 s of real
+//                          time for their object to be shown
 //   type NAME TEXT         focus a shown field and type TEXT
 //   back                   press the back key
 //   wait SECONDS           let SECONDS of frames pass
@@ -17,6 +19,7 @@
 //
 // Blank lines and lines starting with '#' are skipped. Relative paths are
 // taken from the script's folder. The first failing step ends the run.
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -63,6 +66,10 @@ class Automation {
   std::vector<ScriptStep> steps_;
   std::size_t next_ = 0;
   double waitLeft_ = 0;
+  // Since when the current step has waited for its object.
+  QElapsedTimer retryClock_;
+  static constexpr qint64 kObjectPatienceMs = 3000;
+  static bool waitsForObject(const ScriptStep& s);
   bool failed_ = false;
   QString failure_;
   QString shotsDir_;
