@@ -31,8 +31,10 @@ void RequestReader::reset() {
   parser_.emplace();
   parser_->header_limit(static_cast<std::uint32_t>(limits_.headerBytes));
   parser_->body_limit(limits_.bodyBytes);
-  parser_->eager(true);
-  headerSeen_ = false;
+  // Stops after the header, so the bytes taken up to then are the header's.
+  parser_->eager(false);
+  headerTaken_ = 0;
+  bodyTaken_ = 0;
   refusal_ = {};
 }
 
@@ -45,17 +47,23 @@ RequestReader::Step RequestReader::feed(boost::beast::flat_buffer& buffer) {
   for (;;) {
     if (parser_->is_done()) return Step::Complete;
     if (buffer.size() == 0) return Step::NeedMore;
+    const bool inHeader = !parser_->is_header_done();
     boost::beast::error_code ec;
     const std::size_t used = parser_->put(buffer.data(), ec);
     buffer.consume(used);
+    // The parser takes the header field by field, checking each piece only:
+    // the whole header and the whole request are counted here.
+    (inHeader ? headerTaken_ : bodyTaken_) += used;
     const bool needMore = ec == bhttp::error::need_more;
-    if (ec == bhttp::error::body_limit) return refuse(413, "body over the cap");
-    if (ec == bhttp::error::header_limit) return refuse(431, "header over the limit");
+    if (ec == bhttp::error::header_limit || headerTaken_ > limits_.headerBytes)
+      return refuse(431, "header over the limit");
+    // Chunk sizes, extensions and trailers count with the body, up to as much again.
+    if (ec == bhttp::error::body_limit || bodyTaken_ > 2 * limits_.bodyBytes + limits_.headerBytes)
+      return refuse(413, "body over the cap");
     if (ec && !needMore) return refuse(400, "malformed request: " + ec.message());
-    if (parser_->is_header_done() && !headerSeen_) {
-      headerSeen_ = true;
-      if (!parser_->is_done() && expectsContinue(parser_->get())) return Step::WantsContinue;
-    }
+    if (inHeader && parser_->is_header_done() && !parser_->is_done() &&
+        expectsContinue(parser_->get()))
+      return Step::WantsContinue;
     if (needMore || (used == 0 && !parser_->is_done())) return Step::NeedMore;
   }
 }

@@ -54,7 +54,8 @@ class RequestReader {
 
   Limits limits_;
   std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
-  bool headerSeen_ = false;
+  std::uint64_t headerTaken_ = 0;
+  std::uint64_t bodyTaken_ = 0;
   Refusal refusal_;
 };
 

@@ -110,7 +110,7 @@ void captureLog(QtMsgType, const QMessageLogContext&, const QString& message) {
   if (logLines) logLines->append(message);
 }
 
-TEST_F(RequestsTest, TokensNeverReachTheLog) {
+TEST_F(RequestsTest, EachRequestLogsOneLineWithItsReasonAndNoToken) {
   QStringList lines;
   logLines = &lines;
   const QtMessageHandler previous = qInstallMessageHandler(captureLog);
@@ -121,12 +121,37 @@ TEST_F(RequestsTest, TokensNeverReachTheLog) {
   }
   qInstallMessageHandler(previous);
   logLines = nullptr;
-  ASSERT_FALSE(lines.isEmpty());
-  for (const QString& line : lines) {
+  ASSERT_EQ(lines.size(), 3 * qsizetype(postPaths().size())) << lines.join(u'\n').toStdString();
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString& line = lines[i];
+    const std::string route = postPaths()[std::size_t(i / 3)].route;
+    const QString expected[] = {QStringLiteral("POST %1 200").arg(route.c_str()),
+                                QStringLiteral("POST %1 403 missing or wrong token").arg(route.c_str()),
+                                QStringLiteral("POST %1 400 malformed form: ").arg(route.c_str())};
+    EXPECT_TRUE(line.startsWith(expected[i % 3])) << line.toStdString();
     EXPECT_FALSE(line.contains(kAccountToken)) << line.toStdString();
     EXPECT_FALSE(line.contains(kEmailToken)) << line.toStdString();
     EXPECT_FALSE(line.contains("LEAKED")) << line.toStdString();
+    EXPECT_FALSE(line.contains("ana.souza")) << line.toStdString();
   }
+}
+
+TEST_F(RequestsTest, AWrongMethodOnAKnownPathIsNotAllowed) {
+  struct Case {
+    QByteArray method;
+    const char* route;
+    const char* allowed;
+  };
+  for (const Case& c : {Case{"GET", kSaveData, "POST"}, Case{"PUT", kCheckNovus, "POST"},
+                        Case{"POST", kLinks, "GET"}, Case{"DELETE", kDirectory, "GET"},
+                        Case{"POST", "/activity/checkpoint-1-12/", "GET"},
+                        Case{"GET", "/relatorio/login", "POST"}, Case{"POST", "/relatorio/aluno/1", "GET"}}) {
+    SCOPED_TRACE(c.method.toStdString() + " " + c.route);
+    const HttpAnswer a = httpSend(c.method, base() + c.route, {});
+    EXPECT_EQ(a.status, 405);
+    EXPECT_EQ(a.header("Allow"), c.allowed);
+  }
+  EXPECT_EQ(httpSend("PUT", base() + "/nowhere", {}).status, 404);
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// The service's own program (facets-school-service of this build) as a
+// child process, for what only a process of its own shows: its memory.
+#include <QProcess>
+#include <QString>
+#include <cstdint>
+
+namespace facets::service::testing {
+
+class ServiceProcess {
+ public:
+  // Starts it on a free loopback port; port() is 0 when it did not come up.
+  ServiceProcess(const QString& ini, const QString& database);
+  ~ServiceProcess();
+
+  std::uint16_t port() const { return port_; }
+  // A memory figure of /proc/PID/status in KiB ("VmRSS", "VmHWM"), or -1.
+  long memoryKb(const char* field) const;
+
+ private:
+  QProcess process_;
+  std::uint16_t port_ = 0;
+};
+
+}  // namespace facets::service::testing
