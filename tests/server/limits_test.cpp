@@ -97,7 +97,9 @@ TEST_F(HttpLimitsTest, OversizedHeadersAreRefused) {
     const auto a = connection.answer();
     ASSERT_TRUE(a);
     EXPECT_EQ(a->result_int(), c.status);
-    if (c.status != 200) EXPECT_EQ(connection.waitForEnd(5s), End::Closed);
+    if (c.status != 200) {
+      EXPECT_EQ(connection.waitForEnd(5s), End::Closed);
+    }
   }
 }
 
