@@ -3,7 +3,6 @@
 #include "core/functions_class.h"
 #include "core/pure/data_model.h"
 #include "core/pure/text.h"
-#include "platform/stage.h"
 
 namespace facets {
 
@@ -30,7 +29,7 @@ void selectusers::buildList() {
 
   Node modelo = object(QStringLiteral("Modelo_user"));
   Node btns = object(QStringLiteral("btns"));
-  const QSize size = Stage::instance() ? Stage::instance()->screenSize() : QSize();
+  const QSize size = screenSize();
   for (int i = 0; i < array_tamanho; ++i) {
     Node copy = modelo.instantiate(Node(), QPointF(size.width() / 2 + 20, size.height() / 4));
     users[std::size_t(i)] = copy;

@@ -155,14 +155,13 @@ bool Automation::run(const ScriptStep& s, QString* why) {
     Node n = shown(s.args[0]);
     if (!n) return *why = QStringLiteral("no shown object \"%1\"").arg(s.args[0]), false;
     window_.grabWindow();  // what the student sees: positioners laid out, as after a rendered frame
-    const QPointF c = n.item()->mapToScene(QPointF(n.width() / 2, n.height() / 2));
-    synthetic_input::click(window_, c);
+    synthetic_input::click(window_, n);
     return true;
   }
   if (verb == QLatin1String("type")) {
     Node n = shown(s.args[0]);
     if (!n) return *why = QStringLiteral("no shown field \"%1\"").arg(s.args[0]), false;
-    n.item()->forceActiveFocus();
+    n.focus();
     for (const QChar ch : s.args[1]) {
       const auto key = ch.isLetterOrNumber() && ch.unicode() < 0x80 ? Qt::Key(ch.toUpper().unicode()) : Qt::Key_unknown;
       synthetic_input::key(window_, key, QString(ch));

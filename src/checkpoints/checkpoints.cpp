@@ -5,7 +5,6 @@
 #include "core/web_client.h"
 #include "platform/log.h"
 #include "platform/settings.h"
-#include "platform/stage.h"
 
 namespace facets {
 
@@ -18,7 +17,7 @@ QUrl checkpoint::pageOf(int n) {
 void checkpoint::start() {
   url = web::serviceUrl(web::kLinksPath).toString();
   GetData(url);
-  const QSize size = Stage::instance() ? Stage::instance()->screenSize() : QSize();
+  const QSize size = screenSize();
   if (isTabletWidth(size.width())) {
     object(QStringLiteral("PhotGRP_IPAD")).show();
     object(QStringLiteral("PhotGRP")).hide();

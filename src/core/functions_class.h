@@ -3,7 +3,6 @@
 // activity timer and the message box of one screen.
 #include <QtQml/qqmlregistration.h>
 #include <QPointer>
-#include <QQuickItem>
 #include <QString>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -19,7 +18,7 @@ class FunctionsClass : public facets::Behaviour {
   Q_OBJECT
   QML_ELEMENT
   // The message box; by default the screen's object named "popUp_Box".
-  Q_PROPERTY(QQuickItem* popUp_Box MEMBER popUpBoxItem_)
+  Q_PROPERTY(QObject* popUp_Box MEMBER popUpBoxItem_)
  public:
   explicit FunctionsClass(QObject* parent = nullptr);
 
@@ -87,7 +86,7 @@ class FunctionsClass : public facets::Behaviour {
  private:
   Node popUpBox() const { return popUpBoxItem_ ? Node(popUpBoxItem_) : object(QStringLiteral("popUp_Box")); }
   [[nodiscard]] bool refusedWithoutProfile();
-  QPointer<QQuickItem> popUpBoxItem_;
+  QPointer<QObject> popUpBoxItem_;
   // Resumes once the message box is closed (at once when it is not shown).
   WaitAwaiter messageClosed() const;
 };

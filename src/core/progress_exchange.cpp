@@ -14,8 +14,7 @@ QString q(const Text& t) { return QString::fromStdString(text::orEmpty(t)); }
 }  // namespace
 
 WaitAwaiter FunctionsClass::messageClosed() const {
-  const QQuickItem* box = popUpBox().item();
-  return until(box, [](const void* b) { return !b || !static_cast<const QQuickItem*>(b)->isVisible(); });
+  return until(*this, [](const FunctionsClass& self) { return !self.popUpBox().shown(); });
 }
 
 bool FunctionsClass::hasProfile() { return !currentIdentifier().empty(); }

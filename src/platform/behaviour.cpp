@@ -2,7 +2,6 @@
 
 #include "platform/stage.h"
 
-#include <QQuickItem>
 
 namespace facets {
 
@@ -17,7 +16,12 @@ void Behaviour::classBegin() {
   if (Screen* s = Screen::active()) s->add(this);
 }
 
-Node Behaviour::host() const { return Node(qobject_cast<QQuickItem*>(parent())); }
+Node Behaviour::host() const { return Node(parent()); }
+
+SceneView Behaviour::sceneView() const {
+  if (SceneView around(host()); around) return around;
+  return screen_ ? SceneView::findIn(screen_->root()) : SceneView();
+}
 
 Node Behaviour::object(const QString& name) const {
   if (!screen_) return {};
@@ -33,6 +37,16 @@ Node Behaviour::shownObject(const QString& name) const {
 
 void Behaviour::loadScreen(const QString& name) {
   if (Stage* stage = Stage::instance()) stage->load(name);
+}
+
+QSize Behaviour::screenSize() {
+  const Stage* stage = Stage::instance();
+  return stage ? stage->screenSize() : QSize();
+}
+
+Pointer Behaviour::pointer() {
+  const Stage* stage = Stage::instance();
+  return stage ? stage->pointer() : Pointer();
 }
 
 }  // namespace facets

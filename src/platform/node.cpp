@@ -4,123 +4,97 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 
 #include "platform/log.h"
+#include "platform/node_kind.h"
+#include "platform/scene_taps.h"
+#include "platform/signal_relay.h"
 #include "platform/template_item.h"
 
 namespace facets {
 namespace {
 
-// Calls a std::function when the signal it is connected to fires, for as
-// long as its owner lives.
-class Relay : public QObject {
-  Q_OBJECT
- public:
-  Relay(QObject* parent, QObject* owner, std::function<void()> fn)
-      : QObject(parent), owner_(owner), fn_(std::move(fn)) {}
- public slots:
-  void fire() {
-    if (owner_) fn_();
-  }
-
- private:
-  QPointer<QObject> owner_;
-  std::function<void()> fn_;
-};
-
-double screenHeight(const QQuickItem* item) {
-  if (QQuickWindow* w = item->window()) return w->height();
-  const QQuickItem* root = item;
-  while (root->parentItem()) root = root->parentItem();
-  return root->height();
-}
-
-bool connectSignal(QQuickItem* item, const char* signature, QObject* owner, std::function<void()> fn) {
-  const QMetaObject* mo = item->metaObject();
-  const int index = mo->indexOfSignal(signature);
-  if (index < 0) {
-    log::write(QStringLiteral("<facets>object %1 has no signal %2")
-                   .arg(item->objectName(), QLatin1String(signature)));
-    return false;
-  }
-  auto* relay = new Relay(item, owner, std::move(fn));
-  QObject::connect(item, mo->method(index), relay,
-                   relay->metaObject()->method(relay->metaObject()->indexOfSlot("fire()")));
-  return true;
-}
-
-QQuickItem* findIn(QQuickItem* root, const QString& name, bool shownOnly) {
-  for (QQuickItem* c : root->childItems()) {
-    if (shownOnly && !c->isVisible()) continue;
+QObject* findIn(const detail::NodeKind& kind, QObject* root, const QString& name, bool shownOnly) {
+  for (QObject* c : kind.children(root)) {
+    const detail::NodeKind* k = detail::kindOf(c);
+    if (!k || (shownOnly && !k->visible(c))) continue;
     if (c->objectName() == name) return c;
-    if (QQuickItem* f = findIn(c, name, shownOnly)) return f;
+    if (QObject* f = findIn(*k, c, name, shownOnly)) return f;
   }
   return nullptr;
 }
 
+// A scroll view has its own content size; any other object's size is it.
+bool hasContentSize(const QObject* o, const char* property) { return o->metaObject()->indexOfProperty(property) >= 0; }
+
 }  // namespace
 
-Node::Node(QQuickItem* item) : item_(item) {}
+Node::Node(QObject* object) : kind_(detail::kindOf(object)) {
+  if (kind_) object_ = object;
+}
 
-QString Node::name() const { return valid() ? item_->objectName() : QString(); }
+bool Node::is3D() const { return valid() && kind_->is3D(); }
+
+QString Node::name() const { return valid() ? object_->objectName() : QString(); }
 void Node::setName(const QString& n) {
-  if (valid()) item_->setObjectName(n);
+  if (valid()) object_->setObjectName(n);
 }
 
 void Node::setActive(bool on) {
-  if (valid()) item_->setVisible(on);
+  if (valid()) kind_->setVisible(object_, on);
 }
-bool Node::shown() const { return valid() && item_->isVisible(); }
+bool Node::shown() const { return valid() && kind_->shown(object_); }
 
-// A scroll view's declared children live in its content item.
-static QQuickItem* declaredParent(QQuickItem* item) {
-  if (item->inherits("QQuickFlickable"))
-    if (auto* content = item->property("contentItem").value<QQuickItem*>()) return content;
-  return item;
-}
-
-int Node::childCount() const { return valid() ? int(declaredParent(item_)->childItems().size()) : 0; }
+int Node::childCount() const { return valid() ? int(kind_->children(object_).size()) : 0; }
 
 Node Node::child(int index) const {
   if (!valid()) return {};
-  const auto kids = declaredParent(item_)->childItems();
-  if (index < 0 || index >= kids.size()) return {};
-  return Node(kids[index]);
+  const QList<QObject*> kids = kind_->children(object_);
+  return index >= 0 && index < kids.size() ? Node(kids[index]) : Node();
 }
 
-Node Node::parent() const { return valid() ? Node(item_->parentItem()) : Node(); }
+Node Node::parent() const { return valid() ? Node(kind_->parent(object_)) : Node(); }
 
 Node Node::findShown(const QString& name) const {
-  return valid() && item_->isVisible() ? Node(findIn(item_, name, true)) : Node();
+  return shown() ? Node(findIn(*kind_, object_, name, true)) : Node();
 }
-Node Node::find(const QString& name) const { return valid() ? Node(findIn(item_, name, false)) : Node(); }
+Node Node::find(const QString& name) const { return valid() ? Node(findIn(*kind_, object_, name, false)) : Node(); }
 
-QPointF Node::position() const {
-  if (!valid()) return {};
-  const QPointF c = item_->mapToScene(QPointF(item_->width() / 2, item_->height() / 2));
-  return {c.x(), screenHeight(item_) - c.y()};
-}
-
+QPointF Node::position() const { return valid() ? kind_->planePosition(object_) : QPointF(); }
 void Node::setPosition(QPointF p) {
-  if (!valid()) return;
-  const QPointF scene(p.x(), screenHeight(item_) - p.y());
-  QQuickItem* parentItem = item_->parentItem();
-  const QPointF local = parentItem ? parentItem->mapFromScene(scene) : scene;
-  item_->setPosition(local - QPointF(item_->width() / 2, item_->height() / 2));
+  if (valid()) kind_->setPlanePosition(object_, p);
 }
+QVector3D Node::position3D() const { return valid() ? kind_->position(object_) : QVector3D(); }
+void Node::setPosition3D(const QVector3D& p) {
+  if (valid()) kind_->setPosition(object_, p);
+}
+QPointF Node::screenPosition() const { return valid() ? kind_->screenPosition(object_) : QPointF(); }
 
-double Node::width() const { return valid() ? item_->width() : 0; }
-double Node::height() const { return valid() ? item_->height() : 0; }
+double Node::width() const { return valid() ? kind_->size(object_).width() : 0; }
+double Node::height() const { return valid() ? kind_->size(object_).height() : 0; }
 
-double Node::scale() const { return valid() ? item_->scale() : 1; }
+double Node::scale() const { return valid() ? kind_->uniformScale(object_) : 1; }
 void Node::setScale(double s) {
-  if (valid()) item_->setScale(s);
+  if (valid()) kind_->setUniformScale(object_, s);
 }
-double Node::rotation() const { return valid() ? -item_->rotation() : 0; }
+QVector3D Node::scale3D() const { return valid() ? kind_->scale(object_) : QVector3D(1, 1, 1); }
+void Node::setScale3D(const QVector3D& s) {
+  if (valid()) kind_->setScale(object_, s);
+}
+
+double Node::rotation() const { return valid() ? kind_->rotationZ(object_) : 0; }
 void Node::setRotation(double degreesCcw) {
-  if (valid()) item_->setRotation(-degreesCcw);
+  if (valid()) kind_->setRotationZ(object_, degreesCcw);
 }
+QVector3D Node::eulerRotation() const { return valid() ? kind_->eulerRotation(object_) : QVector3D(); }
+void Node::setEulerRotation(const QVector3D& degrees) {
+  if (valid()) kind_->setEulerRotation(object_, degrees);
+}
+QQuaternion Node::orientation() const { return valid() ? kind_->orientation(object_) : QQuaternion(); }
+void Node::setOrientation(const QQuaternion& q) {
+  if (valid()) kind_->setOrientation(object_, q);
+}
+void Node::rotate(const QVector3D& degrees) { setOrientation(orientation() * QQuaternion::fromEulerAngles(degrees)); }
 
 QString Node::text() const { return property("text").toString(); }
 void Node::setText(const QString& t) { setProperty("text", t); }
@@ -128,53 +102,49 @@ void Node::setImage(const QUrl& source) { setProperty("source", source); }
 QUrl Node::image() const { return property("source").toUrl(); }
 void Node::setFill(double f) { setProperty("fill", f); }
 double Node::fill() const { return property("fill").toDouble(); }
-
-// A scroll view has its own content size; any other object's size is it.
-static bool hasContentSize(const QQuickItem* item, const char* property) {
-  return item->metaObject()->indexOfProperty(property) >= 0;
+void Node::focus() {
+  if (auto* item = qobject_cast<QQuickItem*>(object_.data())) item->forceActiveFocus();
 }
 
 void Node::setContentHeight(double h) {
   if (!valid()) return;
-  if (hasContentSize(item_, "contentHeight")) setProperty("contentHeight", h);
-  else item_->setHeight(h);
+  setProperty(hasContentSize(object_, "contentHeight") ? "contentHeight" : "height", h);
 }
 double Node::contentHeight() const {
   if (!valid()) return 0;
-  return hasContentSize(item_, "contentHeight") ? property("contentHeight").toDouble() : item_->height();
+  return hasContentSize(object_, "contentHeight") ? property("contentHeight").toDouble() : height();
 }
 
 void Node::setVerticalScroll(double normalised) {
   if (!valid()) return;
-  const double range = std::max(0.0, contentHeight() - item_->height());
+  const double range = std::max(0.0, contentHeight() - height());
   setProperty("contentY", (1.0 - normalised) * range);
 }
 
 double Node::verticalScroll() const {
   if (!valid()) return 0;
-  const double range = std::max(0.0, contentHeight() - item_->height());
+  const double range = std::max(0.0, contentHeight() - height());
   return range <= 0 ? 1.0 : 1.0 - property("contentY").toDouble() / range;
 }
 
 void Node::setContentWidth(double w) {
   if (!valid()) return;
-  if (hasContentSize(item_, "contentWidth")) setProperty("contentWidth", w);
-  else item_->setWidth(w);
+  setProperty(hasContentSize(object_, "contentWidth") ? "contentWidth" : "width", w);
 }
 double Node::contentWidth() const {
   if (!valid()) return 0;
-  return hasContentSize(item_, "contentWidth") ? property("contentWidth").toDouble() : item_->width();
+  return hasContentSize(object_, "contentWidth") ? property("contentWidth").toDouble() : width();
 }
 
 void Node::setHorizontalScroll(double normalised) {
   if (!valid()) return;
-  const double range = std::max(0.0, contentWidth() - item_->width());
+  const double range = std::max(0.0, contentWidth() - width());
   setProperty("contentX", normalised * range);
 }
 
 double Node::horizontalScroll() const {
   if (!valid()) return 0;
-  const double range = std::max(0.0, contentWidth() - item_->width());
+  const double range = std::max(0.0, contentWidth() - width());
   return range <= 0 ? 0.0 : property("contentX").toDouble() / range;
 }
 
@@ -190,61 +160,67 @@ QString Node::selectedText() const {
 void Node::select(int index) { setProperty("selection", index); }
 
 bool Node::onSelected(QObject* owner, std::function<void(int)> handler) {
-  if (!valid() || item_->property("_facetsSelectionBound").toBool()) return false;
-  item_->setProperty("_facetsSelectionBound", true);
-  QPointer<QQuickItem> self = item_;
-  return connectSignal(item_, "selectionChanged()", owner, [self, handler] {
+  if (!valid() || object_->property("_facetsSelectionBound").toBool()) return false;
+  object_->setProperty("_facetsSelectionBound", true);
+  QPointer<QObject> self = object_;
+  return detail::connectSignal(object_, "selectionChanged()", owner, [self, handler] {
     if (self) handler(self->property("selection").toInt());
   });
 }
 
 void Node::onClicked(QObject* owner, std::function<void()> handler) {
-  if (valid()) connectSignal(item_, "clicked()", owner, std::move(handler));
+  if (!valid()) return;
+  if (is3D()) detail::onNodeTapped(object_, owner, std::move(handler));
+  else (void)detail::connectSignal(object_, "clicked()", owner, std::move(handler));
 }
 
 void Node::setParameter(const char* name, int value) { setProperty(name, value); }
 int Node::parameter(const char* name) const { return property(name).toInt(); }
 
-QVariant Node::property(const char* name) const { return valid() ? item_->property(name) : QVariant(); }
+QVariant Node::property(const char* name) const { return valid() ? object_->property(name) : QVariant(); }
 void Node::setProperty(const char* name, const QVariant& value) {
-  if (valid()) item_->setProperty(name, value);
+  if (!valid()) return;
+  if (object_->metaObject()->indexOfProperty(name) < 0) {
+    log::write(QStringLiteral("<facets>%1 has no property %2").arg(this->name(), QLatin1String(name)));
+    return;
+  }
+  object_->setProperty(name, value);
 }
 
-Node Node::instantiate(const Node& parent, QPointF position) const {
-  auto* tmpl = qobject_cast<TemplateItem*>(item_.data());
+Node Node::instantiate(const Node& parent) const {
+  auto* tmpl = qobject_cast<TemplateItem*>(object_.data());
   if (!tmpl || !tmpl->delegate()) {
-    log::write(QStringLiteral("<facets>%1 is not a template").arg(name()));
+    log::write(QStringLiteral("<facets>%1 is not a template").arg(this->name()));
     return {};
   }
-  QQuickItem* newParent = parent.valid() ? parent.item() : tmpl->parentItem();
-  QQmlContext* ctx = qmlContext(tmpl);
-  QObject* obj = tmpl->delegate()->beginCreate(ctx);
-  auto* copy = qobject_cast<QQuickItem*>(obj);
-  if (!copy) {
+  QObject* holder = parent.valid() ? parent.object() : tmpl->parentItem();
+  QObject* obj = tmpl->delegate()->beginCreate(qmlContext(tmpl));
+  const detail::NodeKind* kind = detail::kindOf(obj);
+  const bool placed = kind && holder && kind->attach(obj, holder);
+  if (placed) QQmlEngine::setObjectOwnership(obj, QQmlEngine::CppOwnership);
+  if (obj) tmpl->delegate()->completeCreate();
+  if (!placed) {
+    log::write(QStringLiteral("<facets>no place for a copy of %1").arg(this->name()));
     delete obj;
     return {};
   }
-  QQmlEngine::setObjectOwnership(copy, QQmlEngine::CppOwnership);
-  copy->setParent(newParent);
-  copy->setParentItem(newParent);
-  tmpl->delegate()->completeCreate();
-  Node n(copy);
-  n.setPosition(position);
-  return n;
+  return Node(obj);
+}
+
+Node Node::instantiate(const Node& parent, QPointF position) const {
+  Node copy = instantiate(parent);
+  copy.setPosition(position);
+  return copy;
 }
 
 void Node::setParent(const Node& parent) {
   if (!valid() || !parent.valid()) return;
-  const QPointF world = position();
-  item_->setParent(parent.item());
-  item_->setParentItem(parent.item());
-  setPosition(world);
+  if (!kind_->adopt(object_, parent.object()))
+    log::write(QStringLiteral("<facets>%1 cannot move under %2").arg(name(), parent.name()));
 }
 
 void Node::destroy() {
-  if (valid()) item_->deleteLater();
+  if (valid()) object_->deleteLater();
 }
 
 }  // namespace facets
-
-#include "node.moc"

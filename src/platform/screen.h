@@ -21,7 +21,8 @@ class Screen {
 
   const QString& name() const { return name_; }
   int position() const { return position_; }
-  Node root() const { return Node(root_); }
+  Node root() const { return Node(root_.data()); }
+  QQuickItem* rootItem() const { return root_.data(); }
   void setRoot(QQuickItem* root) { root_ = root; }
 
   // The screen whose layout is being created, else the current one.

@@ -107,6 +107,7 @@ void Stage::frame(double dt) {
   Scheduler::instance().resumeDue();
   applyPendingLoad();
   backPressed_ = false;
+  pointer_.pressed = pointer_.released = false;
 }
 
 QSize Stage::screenSize() const { return window_.size(); }
@@ -147,13 +148,13 @@ void Stage::apply(int position) {
 
 void Stage::fitRoot() {
   if (!current_) return;
-  if (QQuickItem* root = current_->root().item()) {
+  if (QQuickItem* root = current_->rootItem()) {
     root->setSize(QSizeF(window_.width(), window_.height()));
   }
 }
 
 void Stage::pressBack() {
-  QQuickItem* root = current_ ? current_->root().item() : nullptr;
+  QQuickItem* root = current_ ? current_->rootItem() : nullptr;
   if (QQuickItem* overlay = topmostClosesOnBack(root)) {
     QMetaObject::invokeMethod(overlay, "closeByBack");
     return;
@@ -164,15 +165,17 @@ void Stage::pressBack() {
 bool Stage::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &window_) return QObject::eventFilter(watched, event);
   switch (event->type()) {
-    case QEvent::KeyPress: {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Back || key == Qt::Key_Escape) {
-        pressBack();
-        event->accept();
-        return true;
-      }
-      break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() != Qt::Key_Back && key->key() != Qt::Key_Escape) break;
+      backKey(*key);
+      event->accept();
+      return true;
     }
+    case QEvent::FocusOut:
+      backHeld_ = false;  // its release goes elsewhere
+      break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -183,10 +186,44 @@ bool Stage::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         return true;
       }
+      trackPointer(*event);
+      break;
+    case QEvent::MouseMove:
+    case QEvent::TouchCancel:
+      trackPointer(*event);
       break;
     default: break;
   }
   return QObject::eventFilter(watched, event);
+}
+
+void Stage::backKey(const QKeyEvent& key) {
+  if (key.isAutoRepeat()) return;
+  if (key.type() == QEvent::KeyRelease) {
+    backHeld_ = false;
+    return;
+  }
+  // Some systems repeat a held key without marking the repeats.
+  if (!backHeld_) pressBack();
+  backHeld_ = true;
+}
+
+void Stage::trackPointer(const QEvent& event) {
+  const QEvent::Type type = event.type();
+  const bool down = type == QEvent::MouseButtonPress || type == QEvent::TouchBegin;
+  const bool up = type == QEvent::MouseButtonRelease || type == QEvent::TouchEnd || type == QEvent::TouchCancel;
+  if (!down && !up && type != QEvent::MouseMove && type != QEvent::TouchUpdate) return;
+  const auto& e = static_cast<const QPointerEvent&>(event);
+  if (e.points().isEmpty()) return;
+  if ((down || up) && e.isSinglePointEvent() && static_cast<const QSinglePointEvent&>(e).button() != Qt::LeftButton)
+    return;
+  const QPointF at = e.points().first().position();
+  pointer_.position = QPointF(at.x(), window_.height() - at.y());
+  if (down) pointer_.pressed = pointer_.held = true;
+  if (up) {
+    pointer_.released = true;
+    pointer_.held = false;
+  }
 }
 
 }  // namespace facets

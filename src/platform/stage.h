@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/screen.h"
+#include "platform/stage_input.h"
 
 class QQmlComponent;
 class QQmlEngine;
@@ -54,7 +55,8 @@ class Stage : public QObject {
   QQuickWindow& window() const { return window_; }
   QQmlEngine& engine() const { return engine_; }
 
-  // The back key (Escape on desktop) was pressed since the last frame.
+  // The back key (Escape on desktop) was pressed since the last frame. A
+  // key held down is one press, however often the system repeats it.
   // While a box or a form of the screen is open, the key closes that
   // instead: the topmost shown object whose property `closesOnBack` is true
   // has its `closeByBack()` called, and the screen does not see the key.
@@ -69,12 +71,16 @@ class Stage : public QObject {
   double tapGuard() const { return tapGuard_; }
   bool takesTaps() const { return shownFor_ >= tapGuard_; }
 
+  const Pointer& pointer() const { return pointer_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void apply(int position);
   void fitRoot();
+  void backKey(const class QKeyEvent& key);
+  void trackPointer(const QEvent& event);
 
   QQmlEngine& engine_;
   QQuickWindow& window_;
@@ -86,6 +92,8 @@ class Stage : public QObject {
   double tapGuard_ = 0.3;
   double shownFor_ = 0;     // frame time since the current screen was shown
   bool freshScreen_ = false;  // no frame has run since the load
+  bool backHeld_ = false;
+  Pointer pointer_;
 };
 
 }  // namespace facets

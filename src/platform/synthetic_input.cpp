@@ -35,6 +35,11 @@ void click(QWindow& window, QPointF at) {
   release(window, at);
 }
 
+void click(QWindow& window, const Node& node) {
+  const QPointF screen = node.screenPosition();
+  click(window, QPointF(screen.x(), window.height() - screen.y()));
+}
+
 void key(QWindow& window, int key, const QString& text) {
   QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
   QCoreApplication::sendEvent(&window, &down);

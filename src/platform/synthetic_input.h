@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QString>
 
+#include "platform/node.h"
+
 class QWindow;
 
 namespace facets::synthetic_input {
@@ -12,6 +14,8 @@ void press(QWindow& window, QPointF at);
 void move(QWindow& window, QPointF to);
 void release(QWindow& window, QPointF at);
 void click(QWindow& window, QPointF at);
+// A click where the student sees a node's centre (a 2D object or a 3D node).
+void click(QWindow& window, const Node& node);
 // A key press and its release; `text` is what the key types, if anything.
 void key(QWindow& window, int key, const QString& text = QString());
 

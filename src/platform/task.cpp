@@ -44,7 +44,7 @@ static bool isDue(const Task::Wait& w, double now, std::uint64_t frame) {
     case Task::Wait::None: return true;
     case Task::Wait::Until: return now >= w.until;
     case Task::Wait::Frame: return frame > w.afterFrame;
-    case Task::Wait::Predicate: return !w.test || w.test(w.subject);
+    case Task::Wait::Predicate: return !w.check || w.check(w.subject, w.test);
   }
   return true;
 }
@@ -118,14 +118,6 @@ WaitAwaiter nextFrame() {
   Task::Wait w;
   w.kind = Task::Wait::Frame;
   w.afterFrame = Scheduler::instance().frame();
-  return {w};
-}
-
-WaitAwaiter until(const void* subject, bool (*test)(const void*)) {
-  Task::Wait w;
-  w.kind = Task::Wait::Predicate;
-  w.subject = subject;
-  w.test = test;
   return {w};
 }
 

@@ -11,6 +11,7 @@
 #include <coroutine>
 #include <utility>
 #include <cstdint>
+#include <type_traits>
 #include <memory>
 #include <vector>
 
@@ -30,8 +31,9 @@ class Task {
     enum Kind { None, Until, Frame, Predicate } kind = None;
     double until = 0;                        // clock time to resume at (Until)
     std::uint64_t afterFrame = 0;            // resume in a later frame (Frame)
-    const void* subject = nullptr;           // resume once test(subject) (Predicate)
-    bool (*test)(const void*) = nullptr;
+    const void* subject = nullptr;           // resume once check(subject, test) (Predicate)
+    void (*test)() = nullptr;                // the typed test, as a plain pointer
+    bool (*check)(const void* subject, void (*test)()) = nullptr;  // calls it with its types
   };
 
   struct promise_type {
@@ -117,13 +119,23 @@ WaitAwaiter seconds(double s);
 // Resumes in the next frame.
 WaitAwaiter nextFrame();
 // Resumes in the first frame in which `test(subject)` is true. The subject
-// must outlive the wait (keep it in a local of the task).
-WaitAwaiter until(const void* subject, bool (*test)(const void*));
+// must outlive the wait (the behaviour itself, or a local of the task):
+//   co_await until(*this, [](const classroomObjs& self) { return !self.storing(); });
+template <class T>
+WaitAwaiter until(const T& subject, std::type_identity_t<bool (*)(const T&)> test) {
+  Task::Wait w;
+  w.kind = Task::Wait::Predicate;
+  w.subject = &subject;
+  w.test = reinterpret_cast<void (*)()>(test);
+  w.check = [](const void* s, void (*t)()) { return reinterpret_cast<bool (*)(const T&)>(t)(*static_cast<const T*>(s)); };
+  return {w};
+}
 
-// Resumes in the first frame in which `thing->done()` is true (a request).
+// Resumes in the first frame in which `thing->done()` is true (a request, a
+// background job).
 template <class T>
 WaitAwaiter untilDone(const T* thing) {
-  return until(thing, [](const void* t) { return static_cast<const T*>(t)->done(); });
+  return until(*thing, [](const T& t) { return t.done(); });
 }
 
 }  // namespace facets

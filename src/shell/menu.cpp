@@ -1,7 +1,6 @@
 #include "shell/menu.h"
 
 #include "platform/services.h"
-#include "platform/stage.h"
 #include "platform/tablet.h"
 
 namespace facets {
@@ -15,7 +14,7 @@ void menu::start() {
 
   loading.hide();
   services().analytics->send(QStringLiteral("MenuAcessado"));
-  const QSize size = Stage::instance() ? Stage::instance()->screenSize() : QSize();
+  const QSize size = screenSize();
   if (isMenuTabletWidth(size.width())) {
     arrangeForTablet(size.width(), size.height());
   } else {

@@ -10,7 +10,6 @@
 #include "platform/log.h"
 #include "platform/picture_store.h"
 #include "platform/tablet.h"
-#include "platform/stage.h"
 #include "vocabulary/json_fields.h"
 #include "vocabulary/shipped_content.h"
 
@@ -49,8 +48,8 @@ classroomObjs::~classroomObjs() {
   picture_store::drop(preview_);
 }
 
-int classroomObjs::screenWidth() const { return Stage::instance() ? Stage::instance()->screenSize().width() : 0; }
-int classroomObjs::screenHeight() const { return Stage::instance() ? Stage::instance()->screenSize().height() : 0; }
+int classroomObjs::screenWidth() const { return screenSize().width(); }
+int classroomObjs::screenHeight() const { return screenSize().height(); }
 
 void classroomObjs::start() {
   Functions = component<FunctionsClass>();

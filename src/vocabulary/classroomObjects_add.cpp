@@ -112,7 +112,7 @@ void classroomObjs::OkForm() {
 }
 
 Task classroomObjs::okWhenStored() {
-  co_await until(this, [](const void* self) { return !static_cast<const classroomObjs*>(self)->storing(); });
+  co_await until(*this, [](const classroomObjs& self) { return !self.storing(); });
   finishOk();
 }
 

@@ -72,7 +72,7 @@ void vocabulary::PreencheMenu() {
 }
 
 void vocabulary::addCard(int i, const QString& title, const QString& foto) {
-  const QSize size = Stage::instance() ? Stage::instance()->screenSize() : QSize();
+  const QSize size = screenSize();
   Node copy = Grupo.instantiate(Node(), QPointF(size.width() / 2, size.width() / 2));
   grp[std::size_t(i)] = copy;
   copy.setParent(object(QStringLiteral("Panel")));

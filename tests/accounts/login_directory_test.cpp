@@ -206,7 +206,7 @@ TEST_F(LoginDirectoryTest, TheListsTakeTouchAndKeyboard) {
   showBranches(directoryBody(kRows));
   // Typing the start of an entry picks it, accents aside.
   Node uf = object("DDUF");
-  uf.item()->forceActiveFocus();
+  uf.focus();
   typeKeys(QStringLiteral("g"));
   EXPECT_EQ(uf.selectedText(), QStringLiteral("GO"));
   EXPECT_EQ(entries("DDCidade"), (QStringList{"Selecione uma Cidade", "Goiânia", " "}));
@@ -215,7 +215,7 @@ TEST_F(LoginDirectoryTest, TheListsTakeTouchAndKeyboard) {
   EXPECT_TRUE(log.contains(QStringLiteral("UF = SP")));
 
   Node cidade = object("DDCidade");
-  cidade.item()->forceActiveFocus();
+  cidade.focus();
   typeKeys(QStringLiteral("sao p"));
   EXPECT_EQ(cidade.selectedText(), QStringLiteral("São Paulo"));
 

@@ -37,7 +37,7 @@ TEST_F(MenuTest, TabletMovesPicturesOutwardsByAFifteenthOfTheWidth) {
     const bool right = QString::fromLatin1(name) == "btn2" || QString::fromLatin1(name) == "btn4";
     const double h = button.height();
     const double layoutX = right ? button.width() - picture.width() - 0.08 * h : 0.08 * h;
-    const double worldMove = (picture.item()->x() - layoutX) * button.scale();
+    const double worldMove = (picture.property("x").toDouble() - layoutX) * button.scale();
     EXPECT_NEAR(worldMove, right ? 136 : -136, 1e-6) << name;
   }
 }

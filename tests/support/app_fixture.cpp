@@ -7,6 +7,7 @@
 #include "core/pure/data_model.h"
 #include "platform/background.h"
 #include "platform/metrics.h"
+#include "platform/synthetic_input.h"
 #include "platform/task.h"
 #include "shell/screen_table.h"
 
@@ -87,8 +88,7 @@ bool AppFixture::tap(const QString& name) {
   Node n = stage->current() ? stage->current()->root().findShown(name) : Node();
   if (!n) return false;
   window->grabWindow();  // lays out positioners, as a rendered frame would
-  const QPointF c = n.item()->mapToScene(QPointF(n.width() / 2, n.height() / 2));
-  QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, c.toPoint());
+  synthetic_input::click(*window, n);
   return true;
 }
 

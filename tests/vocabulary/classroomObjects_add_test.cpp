@@ -108,7 +108,9 @@ TEST_F(AddItemTest, OkWritesEveryStoredItemThenTheNewOneLastAndReloadsTheBoard) 
     appState().PlayerCards_Array = c.saved;
     openBoard(cards, 3);
     pick(photo(QStringLiteral("pen.jpg")), 2, 55555);
-    ASSERT_TRUE(object(QStringLiteral("text_form")).item()->setProperty("text", QStringLiteral("pen")));
+    Node field = object(QStringLiteral("text_form"));
+    field.setText(QStringLiteral("pen"));
+    ASSERT_EQ(field.text(), QStringLiteral("pen"));
     stored();
     ASSERT_TRUE(tap(QStringLiteral("btn_ok")));
 

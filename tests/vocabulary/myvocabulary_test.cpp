@@ -45,8 +45,9 @@ TEST_F(CardMenuTest, OneButtonPerCardWithNumberTitleAndIcon) {
   EXPECT_FALSE(object(QStringLiteral("grp3")));
   // The label sits 20 px left of where the card template puts it.
   const Node fresh = object(QStringLiteral("Grupo")).instantiate(Node(), QPointF(100, 100));
-  EXPECT_DOUBLE_EQ(object(QStringLiteral("grp0")).child(4).item()->x(), fresh.child(4).item()->x() - 20);
-  fresh.item()->deleteLater();
+  EXPECT_DOUBLE_EQ(object(QStringLiteral("grp0")).child(4).property("x").toDouble(),
+                   fresh.child(4).property("x").toDouble() - 20);
+  Node(fresh).destroy();
 }
 
 TEST_F(CardMenuTest, ATappedCardIsHighlightedAndOpensItsBoardByIndex) {
