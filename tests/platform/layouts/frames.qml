@@ -1,0 +1,7 @@
+import QtQuick
+import FacetsTest
+
+Item {
+    Probe { objectName: "a" }
+    Probe { objectName: "b" }
+}

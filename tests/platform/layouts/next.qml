@@ -1,0 +1,6 @@
+import QtQuick
+import FacetsTest
+
+Item {
+    Probe { objectName: "c" }
+}
