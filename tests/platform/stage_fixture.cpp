@@ -42,6 +42,7 @@ void StageFixture::SetUp() {
   window->resize(1280, 720);
   window->show();
   stage = std::make_unique<Stage>(engine(), *window, table());
+  stage->setTapGuard(0);  // taps at once after a load
 }
 
 void StageFixture::TearDown() {
