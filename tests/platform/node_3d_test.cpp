@@ -8,12 +8,6 @@
 namespace facets::testing {
 namespace {
 
-void expectNear(const QVector3D& actual, const QVector3D& expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x(), expected.x(), tolerance);
-  EXPECT_NEAR(actual.y(), expected.y(), tolerance);
-  EXPECT_NEAR(actual.z(), expected.z(), tolerance);
-}
-
 void expectSameTurn(const QQuaternion& a, const QQuaternion& b) {
   EXPECT_NEAR(std::abs(QQuaternion::dotProduct(a.normalized(), b.normalized())), 1.0f, 1e-4f);
 }

@@ -9,12 +9,6 @@
 namespace facets::testing {
 namespace {
 
-void expectNear(const QVector3D& actual, const QVector3D& expected, float tolerance = 1e-2f) {
-  EXPECT_NEAR(actual.x(), expected.x(), tolerance);
-  EXPECT_NEAR(actual.y(), expected.y(), tolerance);
-  EXPECT_NEAR(actual.z(), expected.z(), tolerance);
-}
-
 class SceneViewTest : public DrawnStageFixture {
  protected:
   void SetUp() override {

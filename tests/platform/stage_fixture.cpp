@@ -4,21 +4,11 @@
 #include <QQmlEngine>
 #include <QTest>
 
-#include "app/types.h"
+#include "support/app_fixture.h"
 #include "platform/task.h"
 
 namespace facets::testing {
 namespace {
-
-QQmlEngine& engine() {
-  static QQmlEngine* e = [] {
-    auto* created = new QQmlEngine;
-    registerAppTypes(*created);
-    registerProbe();
-    return created;
-  }();
-  return *e;
-}
 
 // One layout can serve as several screens: a screen is a name and a place.
 std::vector<ScreenEntry> table() {
@@ -34,6 +24,7 @@ std::vector<ScreenEntry> table() {
 }  // namespace
 
 void StageFixture::SetUp() {
+  registerProbe();
   Scheduler::instance().reset();
   Probe::notes.clear();
   Probe::opening = nullptr;
@@ -83,6 +74,12 @@ bool DrawnStageFixture::drawn() {
   while (!swapped && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   QObject::disconnect(connection);
   return swapped;
+}
+
+void expectNear(const QVector3D& actual, const QVector3D& expected, float tolerance) {
+  EXPECT_NEAR(actual.x(), expected.x(), tolerance);
+  EXPECT_NEAR(actual.y(), expected.y(), tolerance);
+  EXPECT_NEAR(actual.z(), expected.z(), tolerance);
 }
 
 }  // namespace facets::testing

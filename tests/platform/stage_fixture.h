@@ -40,4 +40,6 @@ class DrawnStageFixture : public StageFixture {
   bool drawn();
 };
 
+void expectNear(const QVector3D& actual, const QVector3D& expected, float tolerance = 1e-2f);
+
 }  // namespace facets::testing

@@ -12,10 +12,7 @@
 #include "shell/screen_table.h"
 
 namespace facets::testing {
-namespace {
 
-// One engine for the whole test program: the layout kit's singletons live
-// in it.
 QQmlEngine& engine() {
   static QQmlEngine* e = [] {
     auto* created = new QQmlEngine;
@@ -24,8 +21,6 @@ QQmlEngine& engine() {
   }();
   return *e;
 }
-
-}  // namespace
 
 void AppFixture::SetUp() {
   ASSERT_TRUE(dataDir.isValid());

@@ -13,7 +13,13 @@
 #include "support/fakes.h"
 #include "support/log_capture.h"
 
+class QQmlEngine;
+
 namespace facets::testing {
+
+// One engine for the whole test program: the layout kit's singletons live
+// in it.
+QQmlEngine& engine();
 
 class AppFixture : public ::testing::Test {
  protected:
