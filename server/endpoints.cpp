@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "core/pure/form.h"
 #include "progress_fields.h"
@@ -32,13 +33,22 @@ QByteArray dump(const ordered_json& value) {
   return QByteArray::fromStdString(value.dump(-1, ' ', false, ordered_json::error_handler_t::replace));
 }
 
-// How many fields are called `name`, and the value of the last one.
-std::pair<int, const std::string*> lookup(const FormFields& form, std::string_view name) {
-  std::pair<int, const std::string*> found{0, nullptr};
+// Each field name of a form: how many fields carry it, and the last one's value.
+using FieldIndex = std::unordered_map<std::string_view, std::pair<int, const std::string*>>;
+
+FieldIndex indexFields(const FormFields& form) {
+  FieldIndex index;
+  index.reserve(form.size());
   for (const auto& [key, value] : form) {
-    if (key == name) found = {found.first + 1, &value};
+    auto& entry = index[key];
+    entry = {entry.first + 1, &value};
   }
-  return found;
+  return index;
+}
+
+std::pair<int, const std::string*> lookup(const FieldIndex& index, std::string_view name) {
+  const auto it = index.find(name);
+  return it == index.end() ? std::pair<int, const std::string*>{0, nullptr} : it->second;
 }
 
 std::optional<std::int32_t> parseCounter(const std::string& text) {
@@ -73,12 +83,13 @@ std::variant<Endpoints::Fields, Reply> Endpoints::acceptForm(
   std::string why;
   const auto form = decodeForm(std::string_view(body.constData(), body.size()), &why);
   if (!form) return refuse(400, QStringLiteral("malformed form: ") + QString::fromStdString(why));
-  const auto [tokens, given] = lookup(*form, kTokenField);
+  const FieldIndex index = indexFields(*form);
+  const auto [tokens, given] = lookup(index, kTokenField);
   if (tokens != 1 || !sameToken(*given, token))
     return refuse(403, QStringLiteral("missing or wrong token"));
   Fields fields;
   for (const std::string& name : required) {
-    const auto [n, value] = lookup(*form, name);
+    const auto [n, value] = lookup(index, name);
     if (n != 1)
       return refuse(400, QStringLiteral("field %1 %2").arg(QString::fromStdString(name),
                                                             n == 0 ? QStringLiteral("missing")

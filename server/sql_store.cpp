@@ -86,6 +86,22 @@ SqlStore::SqlStore(SqlDialect dialect) : dialect_(std::move(dialect)) {
   migrate();
   writer_ = std::make_unique<GroupCommit>([this](const std::vector<Progress>& rows) { writeBatch(rows); },
                                           [this] { releaseThread(); });
+  if (!dialect_.upkeep.isEmpty()) upkeep_ = std::thread([this] { keepUp(); });
+}
+
+void SqlStore::keepUp() {
+  std::unique_lock lock(upkeepMutex_);
+  while (!upkeepWake_.wait_for(lock, dialect_.upkeepEvery, [this] { return stopping_; })) {
+    lock.unlock();
+    try {
+      exec(connection(), dialect_.upkeep, "upkeep");
+    } catch (const StoreError&) {
+      // Tried again next time; the writer's own checkpoint is the backstop.
+    }
+    lock.lock();
+  }
+  lock.unlock();
+  releaseThread();
 }
 
 void SqlStore::openConnection(Connection& c) const {
@@ -136,6 +152,12 @@ void SqlStore::releaseThread() {
 
 void SqlStore::stopWriting() {
   if (writer_) writer_->stop();
+  {
+    std::lock_guard lock(upkeepMutex_);
+    stopping_ = true;
+  }
+  upkeepWake_.notify_one();
+  if (upkeep_.joinable()) upkeep_.join();
 }
 
 QSqlQuery SqlStore::query(Connection& c, const QString& sql) const {

@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +42,10 @@ struct SqlDialect {
   std::function<QStringList(int version)> setSchemaVersion;
   Types types;
   std::function<QString(const QString& expression)> caseless;
+  // Run by a thread of its own every `upkeepEvery`, off the writer's path
+  // (SQLite's WAL checkpoint); empty: none.
+  QString upkeep;
+  std::chrono::milliseconds upkeepEvery{0};
 };
 
 SqlDialect sqliteDialect(const QString& file);
@@ -99,11 +105,16 @@ class SqlStore final : public Store {
   void seed(const char* table, Fn&& insertRows);
   std::optional<Progress> readOne(QSqlQuery& q) const;
   void writeBatch(const std::vector<Progress>& rows);
+  void keepUp();
 
   const SqlDialect dialect_;
   mutable std::mutex mutex_;
   mutable std::map<std::thread::id, std::unique_ptr<Connection>> connections_;
   std::unique_ptr<GroupCommit> writer_;
+  std::mutex upkeepMutex_;
+  std::condition_variable upkeepWake_;
+  bool stopping_ = false;
+  std::thread upkeep_;
 };
 
 }  // namespace facets::service

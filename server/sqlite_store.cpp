@@ -17,8 +17,13 @@ SqlDialect sqliteDialect(const QString& file) {
     // Waits for another connection's write instead of failing at once.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
   };
+  // Checkpoints run on a thread of their own, so no commit waits for one;
+  // a connection checkpoints by itself only past 40 MB of log.
   d.connectionSetup = {QStringLiteral("PRAGMA journal_mode = WAL"),
-                       QStringLiteral("PRAGMA synchronous = FULL")};
+                       QStringLiteral("PRAGMA synchronous = FULL"),
+                       QStringLiteral("PRAGMA wal_autocheckpoint = 10000")};
+  d.upkeep = QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)");
+  d.upkeepEvery = std::chrono::milliseconds(200);
   // Takes the write lock at the start, so two writers queue instead of one
   // failing on the lock it could not upgrade.
   d.beginWrite = QStringLiteral("BEGIN IMMEDIATE");
