@@ -85,7 +85,6 @@ class Board {
     context_.picker = &picker_;
     context_.microphone = &microphone_;
     context_.speaker = &speaker_;
-    setServices(&context_);
     registerAppTypes(engine_);
     window_.resize(1280, 720);
     window_.show();
@@ -114,7 +113,6 @@ class Board {
   ~Board() {
     stage_.reset();
     background::waitForIdle(-1);
-    setServices(nullptr);
   }
 
   void load(const QString& screen = QStringLiteral("classroomObjects")) {
@@ -142,6 +140,7 @@ class Board {
   NoMicrophone microphone_;
   Silent speaker_;
   Services context_;
+  ServicesBinding binding_{context_};
   QQmlEngine engine_;
   QQuickWindow window_;
   std::unique_ptr<Stage> stage_;

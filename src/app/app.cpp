@@ -8,7 +8,6 @@
 #include <QStandardPaths>
 
 #include "app/automation.h"
-#include "app/device_services.h"
 #include "app/types.h"
 #include "platform/background.h"
 #include "platform/frame_driver.h"
@@ -69,31 +68,8 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
   }
   log::install(dataDir + QStringLiteral("/facets.log"));
 
-  Config settings = Config::fromFiles({QStringLiteral(":/config/facets.ini"), options.settingsFile});
-  bool sizeOk = false;
-  qint64 maxAnswer = settings.value(QStringLiteral("http/max_answer_bytes")).toLongLong(&sizeOk);
-  if (!sizeOk || maxAnswer <= 0) maxAnswer = QtHttp::kDefaultMaxAnswerBytes;
-  QtHttp http(maxAnswer);
-  FileAnalytics analytics(dataDir + QStringLiteral("/analytics.jsonl"));
-  DesktopBrowser browser;
-  SystemClock clock;
-  SystemRandom random;
-  DevicePicker picker;
-  DeviceMicrophone microphone;
-  DeviceSpeaker speaker;
-  Services context;
-  context.dataDir = dataDir;
-  context.version = QCoreApplication::applicationVersion();
-  context.settings = &settings;
-  context.http = &http;
-  context.analytics = &analytics;
-  context.browser = &browser;
-  context.clock = &clock;
-  context.random = &random;
-  context.picker = &picker;
-  context.microphone = &microphone;
-  context.speaker = &speaker;
-  setServices(&context);
+  RealServices real(dataDir, QCoreApplication::applicationVersion(),
+                    Config::fromFiles({QStringLiteral(":/config/facets.ini"), options.settingsFile}));
 
   if (options.virtualTime) FrameDriver::prepareVirtualTime();
   QQmlEngine engine;
@@ -105,7 +81,7 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
   if (!options.virtualTime) window.setMinimumSize(options.screen);
   Metrics::instance().track(&window);
   // A recording in the background would keep the microphone in use.
-  onBackground(window, &window, [&microphone] { microphone.end(); });
+  onBackground(window, &window, [&real] { real.microphone().end(); });
 
   int exitCode = 0;
   {
@@ -118,7 +94,6 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
       QString why;
       if (!automation->loadScript(options.script, &why)) {
         qCritical("%s", qPrintable(why));
-        setServices(nullptr);
         return 2;
       }
       driver.setBeforeFrame([&](double dt) {
@@ -139,7 +114,6 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
     driver.stop();
   }
   background::waitForIdle(30000);  // a picture being stored is written whole
-  setServices(nullptr);
   return exitCode;
 }
 

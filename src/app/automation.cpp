@@ -4,9 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QQuickItem>
 #include <QRegularExpression>
-#include <QQuickWindow>
+#include <QWindow>
 #include <cstdio>
 #include <map>
 
@@ -141,7 +140,7 @@ bool Automation::step(double dt) {
 
 bool Automation::saveShot(const QString& path, QString* why) {
   QDir().mkpath(QFileInfo(path).absolutePath());
-  const QImage image = window_.grabWindow();
+  const QImage image = stage_.grab();
   if (image.isNull() || !image.save(path, "PNG")) return *why = QStringLiteral("could not save %1").arg(path), false;
   return true;
 }
@@ -154,7 +153,7 @@ bool Automation::run(const ScriptStep& s, QString* why) {
   if (verb == QLatin1String("tap")) {
     Node n = shown(s.args[0]);
     if (!n) return *why = QStringLiteral("no shown object \"%1\"").arg(s.args[0]), false;
-    window_.grabWindow();  // what the student sees: positioners laid out, as after a rendered frame
+    stage_.grab();  // what the student sees: positioners laid out, as after a rendered frame
     synthetic_input::click(window_, n);
     return true;
   }

@@ -24,7 +24,7 @@
 #include <QStringList>
 #include <vector>
 
-class QQuickWindow;
+class QWindow;
 
 namespace facets {
 
@@ -43,7 +43,7 @@ bool parseScript(const QString& text, const QString& baseDir, std::vector<Script
 
 class Automation {
  public:
-  Automation(Stage& stage, QQuickWindow& window) : stage_(stage), window_(window) {}
+  Automation(Stage& stage, QWindow& window) : stage_(stage), window_(window) {}
 
   bool loadScript(const QString& path, QString* why);
   // Saves a PNG of the window after every step into `dir` (the tour).
@@ -62,7 +62,7 @@ class Automation {
   void shotOfLastStep();
 
   Stage& stage_;
-  QQuickWindow& window_;
+  QWindow& window_;
   std::vector<ScriptStep> steps_;
   std::size_t next_ = 0;
   double waitLeft_ = 0;

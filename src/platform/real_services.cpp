@@ -102,4 +102,31 @@ int SystemRandom::range(int low, int high) {
   return high <= low ? low : int(QRandomGenerator::global()->bounded(low, high));
 }
 
+namespace {
+
+qint64 maxAnswerBytes(const Config& settings) {
+  bool ok = false;
+  const qint64 bytes = settings.value(QStringLiteral("http/max_answer_bytes")).toLongLong(&ok);
+  return ok && bytes > 0 ? bytes : QtHttp::kDefaultMaxAnswerBytes;
+}
+
+}  // namespace
+
+RealServices::RealServices(const QString& dataDir, const QString& version, Config settings)
+    : settings_(std::move(settings)),
+      http_(maxAnswerBytes(settings_)),
+      analytics_(dataDir + QStringLiteral("/analytics.jsonl")) {
+  context_.dataDir = dataDir;
+  context_.version = version;
+  context_.settings = &settings_;
+  context_.http = &http_;
+  context_.analytics = &analytics_;
+  context_.browser = &browser_;
+  context_.clock = &clock_;
+  context_.random = &random_;
+  context_.picker = &picker_;
+  context_.microphone = &microphone_;
+  context_.speaker = &speaker_;
+}
+
 }  // namespace facets

@@ -1,10 +1,13 @@
 #pragma once
-// The real platform services that main() wires into the context.
+// The real platform services, and the set of them that the app owns and
+// binds for its run (RealServices).
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
 
+#include "platform/device_services.h"
 #include "platform/services.h"
+#include "platform/settings.h"
 
 namespace facets {
 
@@ -49,6 +52,28 @@ class SystemClock : public Clock {
 class SystemRandom : public Random {
  public:
   int range(int low, int high) override;
+};
+
+// Every real service of this device, bound while it lives: the data folder,
+// the settings (an answer size limit among them), the network, the analytics
+// file, the browser, the clock, chance, the gallery, microphone and speaker.
+class RealServices {
+ public:
+  RealServices(const QString& dataDir, const QString& version, Config settings);
+  Microphone& microphone() { return microphone_; }
+
+ private:
+  Config settings_;
+  QtHttp http_;
+  FileAnalytics analytics_;
+  DesktopBrowser browser_;
+  SystemClock clock_;
+  SystemRandom random_;
+  DevicePicker picker_;
+  DeviceMicrophone microphone_;
+  DeviceSpeaker speaker_;
+  Services context_;
+  ServicesBinding binding_{context_};
 };
 
 }  // namespace facets

@@ -12,10 +12,12 @@ Services* current = nullptr;
 }
 
 Services& services() {
-  assert(current && "services() used before setServices()");
+  assert(current && "services() used with no services bound");
   return *current;
 }
-void setServices(Services* s) { current = s; }
+
+ServicesBinding::ServicesBinding(Services& context) : previous_(std::exchange(current, &context)) {}
+ServicesBinding::~ServicesBinding() { current = previous_; }
 
 void HttpCall::finish(QString error, QByteArray body, int status, QMap<QByteArray, QByteArray> headers) {
   error_ = std::move(error);

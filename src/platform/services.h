@@ -1,6 +1,8 @@
 #pragma once
-// The platform services the app reaches through one context: main() fills it
-// with the real implementations, tests with fakes (tests/support).
+// The platform services the app reaches through one context. A set of them
+// is owned in one place and bound while it lives: the device's for the app
+// (RealServices, platform/real_services.h), fakes for the tests
+// (FakeServices, tests/support/fakes.h), quiet ones for the benchmarks.
 #include <QByteArray>
 #include <QDate>
 #include <QMap>
@@ -184,7 +186,20 @@ struct Services {
   Speaker* speaker = nullptr;
 };
 
+// The bound context; binding none and using it is a programming error.
 Services& services();
-void setServices(Services* s);
+
+// Binds a context for its own lifetime; the one bound before comes back
+// after it. Declare it after the services it names.
+class ServicesBinding {
+ public:
+  explicit ServicesBinding(Services& context);
+  ~ServicesBinding();
+  ServicesBinding(const ServicesBinding&) = delete;
+  ServicesBinding& operator=(const ServicesBinding&) = delete;
+
+ private:
+  Services* previous_;
+};
 
 }  // namespace facets

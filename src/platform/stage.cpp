@@ -112,6 +112,8 @@ void Stage::frame(double dt) {
 
 QSize Stage::screenSize() const { return window_.size(); }
 
+QImage Stage::grab() const { return window_.grabWindow(); }
+
 void Stage::apply(int position) {
   const ScreenEntry& entry = table_[std::size_t(position)];
   current_.reset();

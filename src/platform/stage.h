@@ -2,6 +2,7 @@
 // The window's content: the table of screens, the current screen, loading by
 // name or position (applied at the end of the frame), the frame order and the
 // back key.
+#include <QImage>
 #include <QObject>
 #include <QSize>
 #include <QUrl>
@@ -53,6 +54,9 @@ class Stage : public QObject {
   // Screen size in pixels: the window's logical size.
   QSize screenSize() const;
   QQuickWindow& window() const { return window_; }
+  // The window as the student sees it now (its layout brought up to date,
+  // as a drawn frame would).
+  QImage grab() const;
   QQmlEngine& engine() const { return engine_; }
 
   // The back key (Escape on desktop) was pressed since the last frame. A

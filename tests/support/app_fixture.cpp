@@ -26,19 +26,6 @@ void AppFixture::SetUp() {
   ASSERT_TRUE(dataDir.isValid());
   appState() = DataModel();
   Scheduler::instance().reset();
-  settings = Config::fromFiles({QStringLiteral(":/config/facets.ini")});
-  context.dataDir = dataDir.path();
-  context.version = QStringLiteral("1.0.0");
-  context.settings = &settings;
-  context.http = &http;
-  context.analytics = &analytics;
-  context.browser = &browser;
-  context.clock = &clock;
-  context.random = &random;
-  context.picker = &picker;
-  context.microphone = &microphone;
-  context.speaker = &speaker;
-  setServices(&context);
   window = std::make_unique<QQuickWindow>();
   resize(1280, 720);
   window->show();
@@ -54,7 +41,6 @@ void AppFixture::TearDown() {
   window.reset();
   engine().clearComponentCache();
   Scheduler::instance().reset();
-  setServices(nullptr);
 }
 
 void AppFixture::resize(int w, int h) {

@@ -44,16 +44,17 @@ class AppFixture : public ::testing::Test {
   QString path(const QString& fileName) const { return dataDir.path() + QLatin1Char('/') + fileName; }
 
   QTemporaryDir dataDir;
-  Config settings;
-  FakeHttp http;
-  FakeAnalytics analytics;
-  FakeBrowser browser;
-  FakeClock clock;
-  FakeRandom random;
-  FakePicker picker;
-  FakeMicrophone microphone;
-  FakeSpeaker speaker;
-  Services context;
+  FakeServices fakes{dataDir.path()};  // bound for the whole test
+  Config& settings = fakes.settings;
+  FakeHttp& http = fakes.http;
+  FakeAnalytics& analytics = fakes.analytics;
+  FakeBrowser& browser = fakes.browser;
+  FakeClock& clock = fakes.clock;
+  FakeRandom& random = fakes.random;
+  FakePicker& picker = fakes.picker;
+  FakeMicrophone& microphone = fakes.microphone;
+  FakeSpeaker& speaker = fakes.speaker;
+  Services& context = fakes.context;
   LogCapture log;
   std::unique_ptr<QQuickWindow> window;
   std::unique_ptr<Stage> stage;

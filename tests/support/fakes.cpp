@@ -30,4 +30,19 @@ int FakeRandom::range(int low, int high) {
   return v < low || v >= high ? low : v;
 }
 
+FakeServices::FakeServices(const QString& dataDir)
+    : settings(Config::fromFiles({QStringLiteral(":/config/facets.ini")})) {
+  context.dataDir = dataDir;
+  context.version = QStringLiteral("1.0.0");
+  context.settings = &settings;
+  context.http = &http;
+  context.analytics = &analytics;
+  context.browser = &browser;
+  context.clock = &clock;
+  context.random = &random;
+  context.picker = &picker;
+  context.microphone = &microphone;
+  context.speaker = &speaker;
+}
+
 }  // namespace facets::testing

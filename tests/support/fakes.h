@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "platform/settings.h"
 
 namespace facets::testing {
 
@@ -83,6 +84,23 @@ class FakeSpeaker : public Speaker {
  public:
   void play(const QUrl& clip) override { played.push_back(clip); }
   std::vector<QUrl> played;
+};
+
+// Every fake service and the shipped settings in one context, bound while
+// it lives.
+struct FakeServices {
+  explicit FakeServices(const QString& dataDir);
+  Config settings;
+  FakeHttp http;
+  FakeAnalytics analytics;
+  FakeBrowser browser;
+  FakeClock clock;
+  FakeRandom random;
+  FakePicker picker;
+  FakeMicrophone microphone;
+  FakeSpeaker speaker;
+  Services context;
+  ServicesBinding binding{context};
 };
 
 }  // namespace facets::testing

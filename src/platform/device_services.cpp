@@ -1,4 +1,4 @@
-#include "app/device_services.h"
+#include "platform/device_services.h"
 
 #include <QAudioDevice>
 #include <QAudioSource>
@@ -45,16 +45,6 @@ class PickSession : public QObject {
   std::function<void(std::optional<PickedPicture>)> done_;
 };
 
-constexpr const char* kDialog = R"qml(
-import QtQuick
-import QtQuick.Dialogs
-FileDialog {
-    title: "Choose a picture"
-    fileMode: FileDialog.OpenFile
-    nameFilters: ["Pictures (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)"]
-}
-)qml";
-
 bool connectSignal(QObject* from, const char* signal, QObject* to, const char* slot) {
   const int s = from->metaObject()->indexOfSignal(signal);
   const int r = to->metaObject()->indexOfSlot(slot);
@@ -84,8 +74,7 @@ void DevicePicker::pickFromDevice(std::function<void(std::optional<PickedPicture
     done(std::nullopt);
     return;
   }
-  QQmlComponent component(&stage->engine());
-  component.setData(kDialog, QUrl(QStringLiteral("qrc:/facets/gallery_picker.qml")));
+  QQmlComponent component(&stage->engine(), QUrl(QLatin1String(kGalleryDialog)));
   QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   if (!QDir(pictures).exists()) pictures = QDir::homePath();
   QObject* dialog = component.createWithInitialProperties(

@@ -13,7 +13,9 @@ class QSoundEffect;
 
 namespace facets {
 
-// The system file dialog, for one picture, starting in the Pictures folder.
+// The system file dialog, for one picture, starting in the Pictures folder:
+// a layout of the kit (a `+android` variant may stand beside it).
+inline constexpr const char* kGalleryDialog = "qrc:/Facets/Ui/GalleryPicker.qml";
 class DevicePicker : public Picker {
  protected:
   void pickFromDevice(std::function<void(std::optional<PickedPicture>)> done) override;

@@ -6,9 +6,12 @@
 #include <QImage>
 #include <QAudioDevice>
 #include <QMediaDevices>
+#include <QQmlComponent>
 #include <QTemporaryDir>
+#include <memory>
 
-#include "app/device_services.h"
+#include "platform/device_services.h"
+#include "support/app_fixture.h"
 #include "support/log_capture.h"
 
 namespace facets::testing {
@@ -45,6 +48,14 @@ TEST(DeviceServices, OrientationCodeComesFromThePicturesExifOrientation) {
     EXPECT_EQ(orientationCodeOf(jpeg), code) << "EXIF " << exif;
   }
   EXPECT_EQ(orientationCodeOf(dir.filePath(QStringLiteral("missing.jpg"))), 0);
+}
+
+TEST(DeviceServices, TheGalleryDialogIsALayoutOfTheKit) {
+  QQmlComponent dialog(&engine(), QUrl(QLatin1String(kGalleryDialog)));
+  std::unique_ptr<QObject> made(dialog.create());
+  ASSERT_TRUE(made) << dialog.errorString().toStdString();
+  EXPECT_GE(made->metaObject()->indexOfProperty("selectedFile"), 0);
+  EXPECT_GE(made->metaObject()->indexOfSignal("accepted()"), 0);
 }
 
 TEST(DeviceServices, ScriptedAnswersComeBeforeTheDevice) {
