@@ -43,6 +43,7 @@ void Node::setName(const QString& n) {
 void Node::setActive(bool on) {
   if (valid()) kind_->setVisible(object_, on);
 }
+bool Node::active() const { return valid() && kind_->visible(object_); }
 bool Node::shown() const { return valid() && kind_->shown(object_); }
 
 int Node::childCount() const { return valid() ? int(kind_->children(object_).size()) : 0; }

@@ -60,11 +60,14 @@ class Node {
   QString name() const;
   void setName(const QString& name);
 
-  // Visibility: show/hide set the object's own flag; shown() is true when the
-  // object and all its ancestors are shown (for a 3D node, its View3D too).
+  // Visibility: show/hide set the object's own flag (active()); shown() is
+  // true when the object and all its ancestors are shown (for a 3D node, its
+  // View3D too). Under a hidden parent Qt Quick tells a 2D item's own flag no
+  // more: its active() is false there.
   void show() { setActive(true); }
   void hide() { setActive(false); }
   void setActive(bool on);
+  bool active() const;
   bool shown() const;
 
   // Children in declaration order; copies of templates are appended.

@@ -76,6 +76,8 @@ TEST_F(Node3DTest, TheTreeRunsThroughTheViewInDeclarationOrder) {
 TEST_F(Node3DTest, ShownNeedsTheNodeItsParentsAndItsView) {
   EXPECT_TRUE(object("cube").shown());
   EXPECT_FALSE(object("hiddenCube").shown());  // its group is hidden
+  EXPECT_TRUE(object("hiddenCube").active());
+  EXPECT_FALSE(object("closedGroup").active());
   EXPECT_FALSE(root().findShown(QStringLiteral("hiddenCube")));
   EXPECT_TRUE(root().findShown(QStringLiteral("cube")));
   object("group").hide();
