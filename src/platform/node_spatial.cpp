@@ -32,7 +32,11 @@ bool isFreeBody(const QObject* o) {
   return o->metaObject()->indexOfMethod("reset(QVector3D,QVector3D)") >= 0 && !o->property("isKinematic").toBool();
 }
 
+// The node's own values change at once too, so that what is read back (and
+// a second placement in the same frame) sees the new place.
 void place(QObject* o, const QVector3D& local, const QVector3D& euler) {
+  o->setProperty("position", local);
+  o->setProperty("eulerRotation", euler);
   QMetaObject::invokeMethod(o, "reset", Q_ARG(QVector3D, local), Q_ARG(QVector3D, euler));
 }
 

@@ -78,6 +78,17 @@ TEST_F(PhysicsTest, AContactReportNamesTheOtherBodyOnceAsTheyStartTouching) {
   EXPECT_LT(ball.position3D().z(), ballZ - 20);
 }
 
+TEST_F(PhysicsTest, ADynamicBodyPlacedByCodeGoesThere) {
+  // The physics world owns a dynamic body's transform: a plain position
+  // change would be ignored.
+  Node light = object("light");
+  light.setPosition3D({-300, 0, 100});
+  light.setEulerRotation({0, 30, 0});
+  run(300);
+  expectNear(light.position3D(), {-300, 0, 100}, 0.5f);
+  EXPECT_NEAR(light.eulerRotation().y(), 30, 0.5);
+}
+
 TEST_F(PhysicsTest, APickNamesTheBodyThatHoldsTheModelHit) {
   const SceneView view = SceneView::findIn(root());
   const std::optional<Hit> hit = view.pick(object("ball").screenPosition());
