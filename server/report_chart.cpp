@@ -7,6 +7,8 @@
 namespace facets::service::html {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 constexpr int kWidth = 760;
 constexpr int kLabelWidth = 200;  // label column, right-aligned against the bars
 constexpr int kTrackWidth = 400;
@@ -21,9 +23,9 @@ QString barChart(const QString& area, const QString& title, const std::vector<Ba
   for (const Bar& bar : bars) longest = std::max(longest, bar.seconds);
   const int height = static_cast<int>(bars.size()) * kRowHeight + 6;
   // Every arg() takes all its values at once: a value holding "%1" stays as it is.
-  QString svg = QString(
-                    "<svg class=\"bars %1\" xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" "
-                    "aria-label=\"%2\" width=\"%3\" height=\"%4\" viewBox=\"0 0 %3 %4\">")
+  QString svg = 
+                    u"<svg class=\"bars %1\" xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" "
+                    "aria-label=\"%2\" width=\"%3\" height=\"%4\" viewBox=\"0 0 %3 %4\">"_s
                     .arg(escape(area), escape(title), n(kWidth), n(height));
   int y = 3;
   for (const Bar& bar : bars) {
@@ -33,21 +35,21 @@ QString barChart(const QString& area, const QString& title, const std::vector<Ba
     const QString textY = n(y + kRowHeight / 2 + 5);
     const QString label = escape(bar.label);
     const QString time = minutesAndSeconds(bar.seconds);
-    svg += QString(
-               "<g class=\"row\"><text class=\"label\" x=\"%1\" y=\"%2\" text-anchor=\"end\">"
-               "%3</text>")
+    svg += 
+               u"<g class=\"row\"><text class=\"label\" x=\"%1\" y=\"%2\" text-anchor=\"end\">"
+               "%3</text>"_s
                .arg(n(kLabelWidth - 10), textY, label);
-    svg += QString("<rect class=\"track\" x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"4\"/>")
+    svg += u"<rect class=\"track\" x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"4\"/>"_s
                .arg(n(kLabelWidth), barY, n(kTrackWidth), n(kBarHeight));
-    svg += QString(
-               "<rect class=\"bar\" data-seconds=\"%1\" x=\"%2\" y=\"%3\" width=\"%4\" "
-               "height=\"%5\" rx=\"4\"><title>%6: %7</title></rect>")
+    svg += 
+               u"<rect class=\"bar\" data-seconds=\"%1\" x=\"%2\" y=\"%3\" width=\"%4\" "
+               "height=\"%5\" rx=\"4\"><title>%6: %7</title></rect>"_s
                .arg(n(bar.seconds), n(kLabelWidth), barY, n(length), n(kBarHeight), label, time);
-    svg += QString("<text class=\"value\" x=\"%1\" y=\"%2\">%3</text></g>")
+    svg += u"<text class=\"value\" x=\"%1\" y=\"%2\">%3</text></g>"_s
                .arg(n(kLabelWidth + kTrackWidth + 12), textY, time);
     y += kRowHeight;
   }
-  return svg + "</svg>";
+  return svg + u"</svg>"_s;
 }
 
 }  // namespace facets::service::html

@@ -5,6 +5,8 @@
 namespace facets::service::html {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 constexpr char kStyle[] = R"css(
 :root { color-scheme: light; --ink: #1f2937; --muted: #6b7280; --line: #e5e7eb;
   --paper: #ffffff; --back: #f3f5f9; --accent: #2f5fd0;
@@ -86,7 +88,7 @@ svg.bars.mv rect.bar { fill: var(--mv); }
 
 QString escape(const QString& text) {
   // toHtmlEscaped covers & < > "; the apostrophe is added for single-quoted attributes.
-  return text.toHtmlEscaped().replace('\'', "&#39;");
+  return text.toHtmlEscaped().replace(u'\'', u"&#39;"_s);
 }
 
 QString escape(const std::string& text) { return escape(QString::fromStdString(text)); }
@@ -95,30 +97,30 @@ QString minutesSeconds(std::int64_t seconds) {
   const bool negative = seconds < 0;
   const std::uint64_t magnitude =
       negative ? 0 - static_cast<std::uint64_t>(seconds) : static_cast<std::uint64_t>(seconds);
-  return QString("%1%2:%3")
-      .arg(negative ? "-" : "")
+  return u"%1%2:%3"_s
+      .arg(negative ? u"-"_s : QString())
       .arg(magnitude / 60)
-      .arg(magnitude % 60, 2, 10, QChar('0'));
+      .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString minutesAndSeconds(std::int64_t seconds) {
-  return QString("%1 (%2 s)").arg(minutesSeconds(seconds)).arg(seconds);
+  return u"%1 (%2 s)"_s.arg(minutesSeconds(seconds)).arg(seconds);
 }
 
 QString uploadTime(const std::string& iso) {
   const QString text = QString::fromStdString(iso);
   const QDateTime when = QDateTime::fromString(text, Qt::ISODate);
   if (!when.isValid()) return escape(text);
-  return QString("<time datetime=\"%1\">%2 UTC</time>")
-      .arg(escape(text), when.toUTC().toString("dd/MM/yyyy HH:mm"));
+  return u"<time datetime=\"%1\">%2 UTC</time>"_s
+      .arg(escape(text), when.toUTC().toString(u"dd/MM/yyyy HH:mm"));
 }
 
 QByteArray page(const QString& title, const QString& body) {
-  return (QString("<!doctype html>\n<html lang=\"pt-BR\"><head><meta charset=\"utf-8\">"
+  return (u"<!doctype html>\n<html lang=\"pt-BR\"><head><meta charset=\"utf-8\">"
                   "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-                  "<meta name=\"robots\" content=\"noindex\"><title>") +
-          escape(title) + "</title><style>" + kStyle + "</style></head>\n<body>" + body +
-          "</body></html>\n")
+                  "<meta name=\"robots\" content=\"noindex\"><title>"_s +
+          escape(title) + u"</title><style>"_s + QLatin1String(kStyle) + u"</style></head>\n<body>"_s +
+          body + u"</body></html>\n"_s)
       .toUtf8();
 }
 
