@@ -61,12 +61,8 @@ void GroupCommit::run() {
     }
     try {
       write_(rows);
-    } catch (const std::exception& e) {
-      if (rows.size() == 1) {
-        saved.front()(e.what());
-      } else {
-        writeOneByOne(rows, saved);
-      }
+    } catch (const std::exception&) {
+      writeOneByOne(rows, saved);
       continue;
     }
     for (const Store::Saved& s : saved) s({});

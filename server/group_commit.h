@@ -33,7 +33,7 @@ class GroupCommit {
  private:
   void run();
   // A batch whose transaction failed: each row alone, so one bad row does
-  // not fail the others.
+  // not fail the others (and a lost connection is opened again).
   void writeOneByOne(const std::vector<Progress>& rows, const std::vector<Store::Saved>& saved);
 
   WriteBatch write_;

@@ -135,6 +135,16 @@ SqlStore::Connection& SqlStore::connection() const {
   return *c;
 }
 
+template <typename Fn>
+auto SqlStore::withConnection(Fn&& use) const {
+  try {
+    return use(connection());
+  } catch (const StoreError&) {
+    // The database may have restarted: once more, on a new connection.
+  }
+  return use(connection());
+}
+
 void SqlStore::releaseThread() {
   std::unique_ptr<Connection> c;
   {
@@ -275,9 +285,15 @@ bool SqlStore::hasRows(Connection& c, const char* table) const {
   return q.value(0).toBool();
 }
 
-bool SqlStore::hasAccounts() const { return hasRows(connection(), "accounts"); }
-bool SqlStore::hasDirectory() const { return hasRows(connection(), "directory"); }
-bool SqlStore::hasLinks() const { return hasRows(connection(), "links"); }
+bool SqlStore::hasAccounts() const {
+  return withConnection([&](Connection& c) { return hasRows(c, "accounts"); });
+}
+bool SqlStore::hasDirectory() const {
+  return withConnection([&](Connection& c) { return hasRows(c, "directory"); });
+}
+bool SqlStore::hasLinks() const {
+  return withConnection([&](Connection& c) { return hasRows(c, "links"); });
+}
 
 template <typename Fn>
 void SqlStore::seed(const char* table, Fn&& insertRows) {
@@ -325,16 +341,17 @@ void SqlStore::seedLinks(const Links& links) {
 }
 
 std::optional<Account> SqlStore::findAccount(const std::string& login) const {
-  Connection& c = connection();
-  QSqlQuery& q = prepared(c, kFindAccount);
-  q.bindValue(0, text(login));
-  run(c, q, "find account");
-  std::optional<Account> found;
-  if (q.next())
-    found = Account{text(q.value(0)), text(q.value(1)), text(q.value(2)),
-                    text(q.value(3)), text(q.value(4)), q.value(5).toBool()};
-  q.finish();
-  return found;
+  return withConnection([&](Connection& c) {
+    QSqlQuery& q = prepared(c, kFindAccount);
+    q.bindValue(0, text(login));
+    run(c, q, "find account");
+    std::optional<Account> found;
+    if (q.next())
+      found = Account{text(q.value(0)), text(q.value(1)), text(q.value(2)),
+                      text(q.value(3)), text(q.value(4)), q.value(5).toBool()};
+    q.finish();
+    return found;
+  });
 }
 
 void SqlStore::saveProgress(Progress progress, Saved saved) {
@@ -365,20 +382,22 @@ std::optional<Progress> SqlStore::readOne(QSqlQuery& q) const {
 
 std::optional<Progress> SqlStore::findProgress(const std::string& matricula,
                                                const std::string& email) const {
-  Connection& c = connection();
-  QSqlQuery& q = prepared(c, kFindByKey);
-  q.bindValue(0, text(matricula));
-  q.bindValue(1, text(email));
-  run(c, q, "find progress");
-  return readOne(q);
+  return withConnection([&](Connection& c) {
+    QSqlQuery& q = prepared(c, kFindByKey);
+    q.bindValue(0, text(matricula));
+    q.bindValue(1, text(email));
+    run(c, q, "find progress");
+    return readOne(q);
+  });
 }
 
 std::optional<Progress> SqlStore::findProgress(std::int64_t id) const {
-  Connection& c = connection();
-  QSqlQuery& q = prepared(c, kFindById);
-  q.bindValue(0, static_cast<qlonglong>(id));
-  run(c, q, "find progress");
-  return readOne(q);
+  return withConnection([&](Connection& c) {
+    QSqlQuery& q = prepared(c, kFindById);
+    q.bindValue(0, static_cast<qlonglong>(id));
+    run(c, q, "find progress");
+    return readOne(q);
+  });
 }
 
 std::vector<Progress> SqlStore::listProgress(ProgressOrder order, bool descending) const {
@@ -399,60 +418,66 @@ std::vector<Progress> SqlStore::listProgress(ProgressOrder order, bool descendin
   const QString dir = descending ? QStringLiteral(" DESC, ") : QStringLiteral(" ASC, ");
   for (const QString& term : terms) sql += term + dir;
   sql += QStringLiteral("id ASC");
-  Connection& c = connection();
-  QSqlQuery q = query(c, sql);
-  run(c, q, "list progress");
-  std::vector<Progress> out;
-  while (q.next()) out.push_back(readProgress(q));
-  return out;
+  return withConnection([&](Connection& c) {
+    QSqlQuery q = query(c, sql);
+    run(c, q, "list progress");
+    std::vector<Progress> out;
+    while (q.next()) out.push_back(readProgress(q));
+    return out;
+  });
 }
 
 Links SqlStore::links() const {
-  Connection& c = connection();
-  QSqlQuery q = query(c, QStringLiteral("SELECT key, template FROM links ORDER BY position"));
-  run(c, q, "links");
-  Links out;
-  while (q.next()) out.emplace_back(text(q.value(0)), text(q.value(1)));
-  return out;
+  return withConnection([&](Connection& c) {
+    QSqlQuery q = query(c, QStringLiteral("SELECT key, template FROM links ORDER BY position"));
+    run(c, q, "links");
+    Links out;
+    while (q.next()) out.emplace_back(text(q.value(0)), text(q.value(1)));
+    return out;
+  });
 }
 
 std::vector<std::string> SqlStore::directoryRows() const {
-  Connection& c = connection();
-  QSqlQuery q = query(c, QStringLiteral("SELECT row FROM directory ORDER BY position"));
-  run(c, q, "directory");
-  std::vector<std::string> out;
-  while (q.next()) out.push_back(text(q.value(0)));
-  return out;
+  return withConnection([&](Connection& c) {
+    QSqlQuery q = query(c, QStringLiteral("SELECT row FROM directory ORDER BY position"));
+    run(c, q, "directory");
+    std::vector<std::string> out;
+    while (q.next()) out.push_back(text(q.value(0)));
+    return out;
+  });
 }
 
 void SqlStore::addSession(const std::string& key, std::int64_t expiresAt, std::int64_t now) {
-  Connection& c = connection();
-  inTransaction(c, false, [&] {
-    QSqlQuery& purge = prepared(c, kSessionPurge);
-    purge.bindValue(0, static_cast<qlonglong>(now));
-    run(c, purge, "drop expired sessions");
-    QSqlQuery& add = prepared(c, kSessionAdd);
-    add.bindValue(0, text(key));
-    add.bindValue(1, static_cast<qlonglong>(expiresAt));
-    run(c, add, "add session");
+  return withConnection([&](Connection& c) {
+    inTransaction(c, false, [&] {
+      QSqlQuery& purge = prepared(c, kSessionPurge);
+      purge.bindValue(0, static_cast<qlonglong>(now));
+      run(c, purge, "drop expired sessions");
+      QSqlQuery& add = prepared(c, kSessionAdd);
+      add.bindValue(0, text(key));
+      add.bindValue(1, static_cast<qlonglong>(expiresAt));
+      run(c, add, "add session");
+    });
   });
 }
 
 bool SqlStore::sessionValid(const std::string& key, std::int64_t now) const {
-  Connection& c = connection();
-  QSqlQuery& q = prepared(c, kSessionFind);
-  q.bindValue(0, text(key));
-  run(c, q, "find session");
-  const bool valid = q.next() && q.value(0).toLongLong() > now;
-  q.finish();
-  return valid;
+  return withConnection([&](Connection& c) {
+    QSqlQuery& q = prepared(c, kSessionFind);
+    q.bindValue(0, text(key));
+    run(c, q, "find session");
+    const bool valid = q.next() && q.value(0).toLongLong() > now;
+    q.finish();
+    return valid;
+  });
 }
 
 void SqlStore::endSession(const std::string& key) {
-  Connection& c = connection();
-  QSqlQuery& q = prepared(c, kSessionEnd);
-  q.bindValue(0, text(key));
-  run(c, q, "end session");
+  return withConnection([&](Connection& c) {
+    QSqlQuery& q = prepared(c, kSessionEnd);
+    q.bindValue(0, text(key));
+    run(c, q, "end session");
+  });
 }
 
 }  // namespace facets::service

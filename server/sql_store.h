@@ -90,6 +90,10 @@ class SqlStore final : public Store {
   };
 
   Connection& connection() const;
+  // Runs `use` on this thread's connection; when it fails, once more on a
+  // new connection.
+  template <typename Fn>
+  auto withConnection(Fn&& use) const;
   void openConnection(Connection& c) const;
   QSqlQuery& prepared(Connection& c, int statement) const;
   QSqlQuery query(Connection& c, const QString& sql) const;

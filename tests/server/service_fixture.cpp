@@ -193,6 +193,11 @@ void ServiceTest::resetDatabase() {
   adminExec(QStringLiteral("CREATE DATABASE ") + postgresDatabase_);
 }
 
+void ServiceTest::cutDatabaseConnections() {
+  adminExec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '%1'")
+                .arg(postgresDatabase_));
+}
+
 void ServiceTest::withDatabase(const std::function<void(QSqlDatabase&)>& use) const {
   const QString name = QStringLiteral("facets-test-direct");
   {

@@ -89,6 +89,9 @@ class ServiceTest : public ::testing::Test {
   std::unique_ptr<SchoolService> another() const;
   // Empties the database: a new file, or a new PostgreSQL database.
   void resetDatabase();
+  // On PostgreSQL: ends every connection to the test's database, as a
+  // restart of the database server would.
+  void cutDatabaseConnections();
   // Runs `use` on a connection of the test's own to the service's database.
   void withDatabase(const std::function<void(QSqlDatabase&)>& use) const;
   QString path(const QString& name) const { return dir_.filePath(name); }

@@ -87,5 +87,21 @@ TEST_F(StartupTest, MalformedSeedStopsTheStart) {
   }
 }
 
+TEST_F(StartupTest, TheServiceCarriesOnWhenTheDatabaseDropsItsConnections) {
+  if (!onPostgres()) GTEST_SKIP() << "a PostgreSQL server restart";
+  start("[server]\nthreads=2\n");
+  const std::vector<std::string> v(counters().size(), "4");
+  ASSERT_EQ(post(kSaveData, uploadForm("1001", "ana.souza@partner.test", v)).status, 200);
+  for (int i = 0; i < 6; ++i) ASSERT_EQ(post(kLoadUser, downloadForm("1001", "ana.souza@partner.test")).status, 200);
+  cutDatabaseConnections();
+  // Each thread opens a new connection at its next use; no request fails.
+  EXPECT_EQ(post(kSaveData, uploadForm("1002", "bia.lima@partner.test", v)).status, 200);
+  for (int i = 0; i < 6; ++i) {
+    const HttpAnswer a = post(kLoadUser, downloadForm("1002", "bia.lima@partner.test"));
+    EXPECT_EQ(a.status, 200);
+    EXPECT_TRUE(a.body.startsWith("[{\"id\"")) << a.text();
+  }
+}
+
 }  // namespace
 }  // namespace facets::service::testing
