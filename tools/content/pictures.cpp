@@ -9,6 +9,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "drawings.h"
+
 namespace facets::content {
 namespace {
 
@@ -215,6 +217,9 @@ void drawPicture(QPainter& painter, int size, const Picture& p, const EmojiFont&
       break;
     case Picture::Kind::Calendar:
       drawCalendar(painter, size, p, emoji);
+      break;
+    case Picture::Kind::Drawing:
+      drawDrawing(painter, size, p.drawing);
       break;
   }
 }

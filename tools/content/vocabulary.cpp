@@ -8,6 +8,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "drawings.h"
+
 namespace facets::content {
 namespace {
 
@@ -54,8 +56,9 @@ std::string color(const json& object, const char* key, const std::string& where)
 Picture readPicture(const json& item, const std::string& where) {
   Picture p;
   const int kinds = int(item.contains("emoji") && !item.contains("calendar")) + int(item.contains("swatch")) +
-                    int(item.contains("numeral")) + int(item.contains("shape")) + int(item.contains("calendar"));
-  if (kinds != 1) fail(where, "needs exactly one of emoji, swatch, numeral, shape, calendar");
+                    int(item.contains("numeral")) + int(item.contains("shape")) + int(item.contains("calendar")) +
+                    int(item.contains("drawing"));
+  if (kinds != 1) fail(where, "needs exactly one of emoji, swatch, numeral, shape, calendar, drawing");
   if (item.contains("swatch")) {
     p.kind = Picture::Kind::Swatch;
     p.color = color(item, "swatch", where);
@@ -69,6 +72,11 @@ Picture readPicture(const json& item, const std::string& where) {
     p.shape = text(item, "shape", where);
     if (std::find(kShapes.begin(), kShapes.end(), p.shape) == kShapes.end()) fail(where, "unknown shape " + p.shape);
     p.color = color(item, "color", where);
+  } else if (item.contains("drawing")) {
+    p.kind = Picture::Kind::Drawing;
+    p.drawing = text(item, "drawing", where);
+    if (std::find(kDrawings.begin(), kDrawings.end(), p.drawing) == kDrawings.end())
+      fail(where, "unknown drawing " + p.drawing);
   } else if (item.contains("calendar")) {
     p.kind = Picture::Kind::Calendar;
     p.calendar = text(item, "calendar", where);

@@ -7,15 +7,17 @@
 namespace facets::content {
 
 // How an item's picture is made: one emoji, or a drawing where no emoji
-// shows the thing (a colour swatch, a numeral, a shape, a calendar page).
+// shows the thing (a colour swatch, a numeral, a shape, a calendar page, a
+// drawing of its own).
 struct Picture {
-  enum class Kind { Emoji, Swatch, Numeral, Shape, Calendar };
+  enum class Kind { Emoji, Swatch, Numeral, Shape, Calendar, Drawing };
   Kind kind = Kind::Emoji;
   std::string emoji;     // Emoji (lines of them joined by '\n'); on a Calendar page, optional
   std::string color;     // Swatch and Shape, "#RRGGBB"
   int numeral = 0;       // Numeral
   std::string shape;     // Shape: circle, square, triangle, ...
   std::string calendar;  // Calendar: the page's words, e.g. "MON" or "SAT SUN"
+  std::string drawing;   // Drawing: one of kDrawings (drawings.h)
 };
 
 struct Item {
