@@ -11,6 +11,7 @@ Item {
     width: parent ? parent.width : 600 * Theme.u
     height: Math.max(Theme.touch, Theme.bodySize * 2.6)
     Text {
+        textFormat: Text.PlainText
         id: picture
         anchors.verticalCenter: parent.verticalCenter
         text: row.glyph
@@ -18,6 +19,7 @@ Item {
         font.pixelSize: Theme.headSize
     }
     Text {
+        textFormat: Text.PlainText
         id: word
         anchors.verticalCenter: parent.verticalCenter
         x: picture.width + 14 * Theme.u

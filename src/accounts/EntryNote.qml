@@ -20,6 +20,7 @@ Item {
         color: Theme.sky
         anchors.verticalCenter: parent.verticalCenter
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: note.glyph
             font.family: Theme.emoji

@@ -22,6 +22,7 @@ Item {
             width: card.width - 100 * Theme.u
             spacing: 20 * Theme.u
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "💡"
                 font.family: Theme.emoji

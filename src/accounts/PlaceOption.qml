@@ -62,6 +62,7 @@ Item {
             y: 12 * Theme.u
             color: Theme.sun
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: "✔"
                 color: Theme.paper
@@ -75,12 +76,14 @@ Item {
         anchors.verticalCenterOffset: -3 * Theme.u
         spacing: 6 * Theme.u
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: option.picture
             font.family: Theme.emoji
             font.pixelSize: Math.min(option.height * 0.42, option.width * 0.3)
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             width: option.width - 24 * Theme.u
             horizontalAlignment: Text.AlignHCenter

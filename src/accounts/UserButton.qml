@@ -13,6 +13,7 @@ Item {
 
     // 0: the label
     Text {
+        textFormat: Text.PlainText
         id: label
         x: 330
         width: parent.width - 370
@@ -50,6 +51,7 @@ Item {
         y: (parent.height - 24 - height) / 2
         color: button.color
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: "🧒"
             font.family: Theme.emoji

@@ -39,6 +39,7 @@ ScreenBase {
                 width: introCard.width - 100 * Theme.u
                 spacing: 22 * Theme.u
                 Text {
+                    textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "🦉"
                     font.family: Theme.emoji
@@ -117,6 +118,7 @@ ScreenBase {
                         onAccepted: controller.GotoNovus()
                     }
                     Text {
+                        textFormat: Text.PlainText
                         id: suffix
                         anchors.verticalCenter: nameField.verticalCenter
                         text: controller.mailSuffix

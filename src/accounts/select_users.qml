@@ -60,6 +60,7 @@ ScreenBase {
             width: parent.width * 0.8
             spacing: 20 * Theme.u
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "👋🧒👧"
                 font.family: Theme.emoji

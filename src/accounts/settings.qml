@@ -45,6 +45,7 @@ ScreenBase {
                     radius: width / 2
                     color: Theme.sun
                     Text {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: "🧒"
                         font.family: Theme.emoji

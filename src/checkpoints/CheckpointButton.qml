@@ -38,6 +38,7 @@ Item {
                 radius: width / 2
                 color: Theme.paper
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: button.picture
                     font.family: Theme.emoji
@@ -45,6 +46,7 @@ Item {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Checkpoint"
                 color: Theme.paper
@@ -53,6 +55,7 @@ Item {
                 font.pixelSize: Theme.bodySize
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: button.number
                 color: Theme.paper

@@ -61,6 +61,7 @@ ScreenBase {
         Repeater {
             model: ["🧒", "📝", "🎧", "👧", "💻", "🧑‍🏫"]
             delegate: Text {
+                textFormat: Text.PlainText
                 required property string modelData
                 text: modelData
                 font.family: Theme.emoji
@@ -84,6 +85,7 @@ ScreenBase {
                 Repeater {
                     model: ["🧑‍🏫", "🧒", "👧", "🧑", "📚", "🏅"]
                     delegate: Text {
+                        textFormat: Text.PlainText
                         required property string modelData
                         text: modelData
                         font.family: Theme.emoji

@@ -136,6 +136,8 @@ class Microphone {
   Recording stop();
   // Capturing: started, and neither ended nor stopped.
   bool recording() const { return started_ && !ended_; }
+  // The running clip has a source: an input file or a device.
+  bool hears() const { return started_ && (input_ || fromDevice_); }
   // The device is held (for tests of the device's release).
   bool deviceOpen() const { return fromDevice_ && !ended_; }
 

@@ -32,6 +32,7 @@ Item {
             border.color: button.color
         }
         Text {
+            textFormat: Text.PlainText
             id: emoji
             anchors.centerIn: parent
             text: button.picture
@@ -77,6 +78,7 @@ Item {
         }
         // The word fills the card beside the picture, wherever the menu moves it.
         Text {
+            textFormat: Text.PlainText
             readonly property real gap: 24 * Theme.u
             x: button.mirrored ? gap : Math.max(gap, badge.x + badge.width + gap)
             width: button.mirrored ? Math.min(button.width, badge.x) - 2 * gap

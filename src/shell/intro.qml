@@ -32,6 +32,7 @@ ScreenBase {
         Repeater {
             model: ["📚", "🌍", "🪄", "✅"]
             delegate: Text {
+                textFormat: Text.PlainText
                 required property string modelData
                 required property int index
                 text: modelData

@@ -17,6 +17,7 @@ ScreenBase {
             anchors.centerIn: parent
             spacing: 22 * Theme.u
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "🚧"
                 font.family: Theme.emoji

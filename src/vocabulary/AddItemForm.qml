@@ -28,6 +28,7 @@ Item {
         y: card.y + 30 * form.u
         spacing: 16 * form.u
         Text {
+            textFormat: Text.PlainText
             text: "✏️"
             font.family: Theme.emoji
             font.pixelSize: Theme.headSize
@@ -66,6 +67,7 @@ Item {
             anchors.centerIn: parent
             spacing: 10 * form.u
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: form.failed ? "🙈" : "🖼️"
                 font.family: Theme.emoji

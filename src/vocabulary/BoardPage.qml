@@ -81,6 +81,7 @@ Item {
                 border.width: 2 * Theme.u
                 border.color: Theme.outline
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: "🔊"
                     font.family: Theme.emoji
@@ -88,6 +89,7 @@ Item {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 x: word.x
                 y: word.y
                 width: word.width

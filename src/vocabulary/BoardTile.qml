@@ -48,6 +48,7 @@ Item {
                 unavailable: tile.unavailable
             }
             Text {
+                textFormat: Text.PlainText
                 visible: parent.adds
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: face.height * 0.72

@@ -26,8 +26,8 @@ Item {
         z: 3
     }
     // 1, 2: decorations
-    Text { text: "⭐"; font.family: Theme.emoji; font.pixelSize: 30 * Theme.u; x: card.width - 44 * Theme.u; y: 4 * Theme.u; z: 2 }
-    Text { text: "✨"; font.family: Theme.emoji; font.pixelSize: 26 * Theme.u; x: card.width - 80 * Theme.u; y: 8 * Theme.u; z: 2 }
+    Text { textFormat: Text.PlainText; text: "⭐"; font.family: Theme.emoji; font.pixelSize: 30 * Theme.u; x: card.width - 44 * Theme.u; y: 4 * Theme.u; z: 2 }
+    Text { textFormat: Text.PlainText; text: "✨"; font.family: Theme.emoji; font.pixelSize: 26 * Theme.u; x: card.width - 80 * Theme.u; y: 8 * Theme.u; z: 2 }
     // 3: the icon
     Image {
         x: 18 * Theme.u
@@ -42,6 +42,7 @@ Item {
     }
     // 4: the label
     Text {
+        textFormat: Text.PlainText
         x: 146 * Theme.u
         width: card.width - x - 4 * Theme.u
         height: card.height - 8 * Theme.u

@@ -33,12 +33,14 @@ Image {
                 width: parent.width * 0.86
                 spacing: parent.height * 0.03
                 Text {
+                    textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "🖼️"
                     font.family: Theme.emoji
                     font.pixelSize: picture.width * 0.28
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: "picture unavailable"

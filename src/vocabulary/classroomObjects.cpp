@@ -43,6 +43,8 @@ json boardEntry(const std::string& tipo, const std::string& imagem, const std::s
 classroomObjs::classroomObjs(QObject* parent) : Behaviour(parent) {}
 
 classroomObjs::~classroomObjs() {
+  // Leaving the board while recording: the device is released, the clip dropped.
+  if (AudioFile == 1 && services().microphone) services().microphone->stop();
   buildTasks_.clear();
   dropPictures();
   picture_store::drop(preview_);
@@ -94,6 +96,10 @@ void classroomObjs::openBoard() {
   InsertPlusBtn();
   realinhaFotos();
   qtd_clips = int(clips.size());
+  if (m.id_item > 0) {
+    ScrollView2.setHorizontalScroll(board::gridScrollFor(m.id_item, qtd_fotos));
+    appState().id_item = 0;
+  }
 }
 
 void classroomObjs::InsereSavedItens() {

@@ -45,6 +45,9 @@ class classroomObjs : public facets::Behaviour {
   static constexpr int kShownSize = 600;
   static constexpr int kStoredSize = 1148;
   static constexpr int kStoredQuality = 75;
+  // The recording's state label when no microphone heard anything.
+  inline static const QString kNoMicrophoneText =
+      QStringLiteral("No microphone was found, so nothing was recorded.");
 
   FunctionsClass* Functions = nullptr;
   Node loading;
@@ -76,6 +79,9 @@ class classroomObjs : public facets::Behaviour {
   int ultima_rotacao = 0;
 
   void start() override;
+  // Ends a recording whose clip is full or whose device was released (the
+  // app went to the background).
+  void update(float dt) override;
 
   // --- the board (opening, building, views) ---
   Q_INVOKABLE void InsereSavedItens();
@@ -112,6 +118,8 @@ class classroomObjs : public facets::Behaviour {
   Q_INVOKABLE void StopMic();
   Q_INVOKABLE void MyAnalyzer();
   Q_INVOKABLE void PlaySom(int a);
+  // The form's play button: the recording made for the new item.
+  Q_INVOKABLE void PlayRecording();
   Task StartAudio(QString filePath, int i);
 
   // The picture of a file, or none when it is missing or undecodable.
@@ -144,6 +152,9 @@ class classroomObjs : public facets::Behaviour {
   };
 
   void OnImageSelect(const QString& imgPath, int orientation);
+  // A recording still running ends here: kept (form closed, OK) or dropped
+  // (the screen closes).
+  void finishRecording();
   // "userImg_" or "userAudio_", today's date and a random number.
   static std::string ownFileName(std::string_view prefix);
   void openBoard();
@@ -166,6 +177,7 @@ class classroomObjs : public facets::Behaviour {
   TaskScope buildTasks_;                        // picture and sound loads of this build
   std::shared_ptr<Job<Stored>> storing_;
   int pendingRotation_ = 0;  // of the picture being stored
+  float recordedFor_ = 0;    // seconds of the running recording
   QUrl preview_;
 };
 

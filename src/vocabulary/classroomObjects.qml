@@ -108,6 +108,7 @@ ScreenBase {
         radius: height / 2
         color: Theme.frostStrong
         Text {
+            textFormat: Text.PlainText
             id: pageText
             anchors.centerIn: parent
             text: (screen.strip.page + 1) + " / " + screen.strip.starts.length

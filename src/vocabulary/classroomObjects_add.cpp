@@ -34,7 +34,10 @@ void classroomObjs::ShowForm() {
   text_record = object(QStringLiteral("text_record"));
 }
 
-void classroomObjs::CancelForm() { pop_form.hide(); }
+void classroomObjs::CancelForm() {
+  finishRecording();
+  pop_form.hide();
+}
 
 void classroomObjs::Additem() { OpenCamera(); }
 
@@ -47,13 +50,8 @@ void classroomObjs::OpenCamera() {
 }
 
 void classroomObjs::OnImageSelect(const QString& imgPath, int orientation) {
-  const std::string suffix = pickedSuffix(imgPath.toStdString());
-  if (suffix.find_first_of("/\\") != std::string::npos) {
-    log::write(QStringLiteral("<facets>picked picture refused: the suffix \"%1\" holds a folder").arg(q(suffix)));
-    return;
-  }
   pendingRotation_ = rotationForOrientation(orientation);
-  CopyFile(imgPath, q(suffix));
+  CopyFile(imgPath, q(pickedSuffix(imgPath.toStdString())));
 }
 
 void classroomObjs::CopyFile(const QString& fileName, const QString& name) {
@@ -61,6 +59,7 @@ void classroomObjs::CopyFile(const QString& fileName, const QString& name) {
   const std::optional<QString> target = data_files::pathOf(stored);
   if (!target) {
     log::write(QStringLiteral("<facets>picked picture refused: \"%1\" is not a file name").arg(q(stored)));
+    pop_form.setProperty("failed", true);  // the form says so
     return;
   }
   // Decoded, resampled, encoded and written away from the main thread; the
@@ -101,6 +100,7 @@ Task classroomObjs::awaitStored(std::shared_ptr<Job<Stored>> job, std::string fi
 }
 
 void classroomObjs::OkForm() {
+  finishRecording();  // a recording still running is the new item's voice
   loading.show();
   pop_form.hide();
   InitMyText = text_form.text().toStdString();
@@ -147,6 +147,7 @@ void classroomObjs::finishOk() {
   LimpaImagens();
   ReloadImages();
   for (auto* list : {&ID, &Tipo, &Foto, &Text, &Audio, &Rotacao}) list->clear();
+  appState().id_item = qtd_fotos;  // the reloaded board opens at the new item's page
   loadScreen(QStringLiteral("classroomObjects"));
 }
 

@@ -24,20 +24,44 @@ void classroomObjs::SaveMic() {
     AudioFile = 0;
   } else {
     RecordMic();
-    AudioFile = 1;
+    AudioFile = services().microphone->recording() ? 1 : 0;
   }
 }
 
 void classroomObjs::RecordMic() {
+  Microphone& mic = *services().microphone;
+  mic.start(kRecordingSeconds, kRecordingSampleRate);
+  if (!mic.hears()) {
+    (void)mic.stop();
+    text_record.setText(kNoMicrophoneText);
+    return;
+  }
   text_record.setText(QStringLiteral("Recording... Click to stop"));
-  services().microphone->start(kRecordingSeconds, kRecordingSampleRate);
+  recordedFor_ = 0;
   ++qtd_clips;
 }
 
 void classroomObjs::StopMic() {
   myClip = services().microphone->stop();
+  if (!myClip.heard) {
+    // A silent clip is no recording of the student's voice.
+    text_record.setText(kNoMicrophoneText);
+    return;
+  }
   text_record.setText(QStringLiteral("Recording Done!"));
   MyAnalyzer();
+}
+
+void classroomObjs::update(float dt) {
+  if (AudioFile != 1) return;
+  recordedFor_ += dt;
+  if (recordedFor_ >= float(kRecordingSeconds) || !services().microphone->recording()) finishRecording();
+}
+
+void classroomObjs::finishRecording() {
+  if (AudioFile != 1) return;
+  StopMic();
+  AudioFile = 0;
 }
 
 void classroomObjs::MyAnalyzer() {
@@ -52,6 +76,7 @@ void classroomObjs::MyAnalyzer() {
     return;
   }
   InitMyAudio = name;
+  pop_form.setProperty("recording", QUrl::fromLocalFile(*path));
 }
 
 
@@ -85,6 +110,11 @@ Task classroomObjs::StartAudio(QString filePath, int i) {
   const QUrl clip = QUrl::fromLocalFile(filePath);
   clips.push_back(clip);
   fotos[std::size_t(i)].child(4).setProperty("clip", clip);
+}
+
+void classroomObjs::PlayRecording() {
+  const QUrl clip = pop_form.property("recording").toUrl();
+  if (!clip.isEmpty() && services().speaker) services().speaker->play(clip);
 }
 
 void classroomObjs::PlaySom(int a) {

@@ -24,6 +24,7 @@ ScreenBase {
         y: 30 * Theme.u
         spacing: 18 * Theme.u
         Text {
+            textFormat: Text.PlainText
             text: "📚"
             font.family: Theme.emoji
             font.pixelSize: 54 * Theme.u
@@ -77,6 +78,7 @@ ScreenBase {
             color: Theme.ocean
             opacity: 0.85
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: "⌄"
                 color: Theme.paper

@@ -16,8 +16,11 @@ TEST(OwnFiles, PickedSuffixRunsFromTheFirstDot) {
   EXPECT_EQ(pickedSuffix("/home/ana/Pictures/cat.jpg"), ".jpg");
   EXPECT_EQ(pickedSuffix("/home/ana/Pictures/cat.tar.png"), ".tar.png");
   EXPECT_EQ(pickedSuffix("/home/ana/Pictures/cat"), "");
-  // A dot in a folder name takes the folders along: the caller refuses it.
-  EXPECT_EQ(pickedSuffix("/home/ana/my.pictures/cat.jpg"), ".pictures/cat.jpg");
+  // Only the file's own name counts, not a dot in a folder name.
+  EXPECT_EQ(pickedSuffix("/home/ana/my.pictures/cat.jpg"), ".jpg");
+  EXPECT_EQ(pickedSuffix("/home/ana/my.pictures/cat"), "");
+  EXPECT_EQ(pickedSuffix("C:\\Users\\ana.s\\cat.png"), ".png");
+  EXPECT_EQ(pickedSuffix("cat.jpeg"), ".jpeg");
 }
 
 TEST(OwnFiles, PlainFileNamesStayInsideTheirFolder) {

@@ -106,6 +106,7 @@ TEST(VocabularyEndToEnd, TwoOwnItemsAddedOnABoardShowTurnedAndStayInTheProfile) 
   ASSERT_GT(shipped, 0);
   const int first = shipped + 1, second = shipped + 2;  // the own items
   const QString toPageOf = QStringLiteral("tap grid_next\nwait 0.5\n");
+  const QString toPageBefore = QStringLiteral("tap grid_prev\nwait 0.5\n");
 
   const QString script =
       QStringLiteral("wait 1.1\nwait 2.1\ntap user0\nwait 0.2\nexpect-screen menu\n"
@@ -114,12 +115,14 @@ TEST(VocabularyEndToEnd, TwoOwnItemsAddedOnABoardShowTurnedAndStayInTheProfile) 
       // The first item: a PNG without an orientation.
       repeat(toPageOf, shipped / 4) + QStringLiteral("tap item%1\nexpect-shown pop_form\n").arg(first) +
       QStringLiteral("gallery upright.png 0\ntap btn_gallery\nwait 0.3\ntype text_form sun\ntap btn_ok\nwait 2\n") +
-      // The second: a photo turned left, with a recording.
-      repeat(toPageOf, (first) / 4) + QStringLiteral("tap item%1\nexpect-shown pop_form\n").arg(second) +
+      // The second: a photo turned left, with a recording. The board opens
+      // at the page of the item just added.
+      repeat(toPageOf, (second - 1) / 4 - (first - 1) / 4) +
+      QStringLiteral("tap item%1\nexpect-shown pop_form\n").arg(second) +
       QStringLiteral("gallery turned.jpg 2\ntap btn_gallery\nmic voice.wav\ntap btn_record\nwait 3\ntap btn_record\n"
                      "expect-text text_record Recording Done!\ntype text_form kite\ntap btn_ok\nwait 2\n") +
-      // Both views.
-      repeat(toPageOf, (first - 1) / 4) + QStringLiteral("screenshot grid-first.png\n") +
+      // Both views, from the page of the second item.
+      repeat(toPageBefore, (second - 1) / 4 - (first - 1) / 4) + QStringLiteral("screenshot grid-first.png\n") +
       repeat(toPageOf, (second - 1) / 4 - (first - 1) / 4) + QStringLiteral("screenshot grid-second.png\n") +
       QStringLiteral("tap item%1\nwait 0.5\nexpect-shown BtnGrid\nscreenshot single-second.png\n").arg(second) +
       QStringLiteral("wait 2\ntap btn_menu\nwait 0.3\nexpect-screen menu\n");

@@ -1,6 +1,7 @@
 #pragma once
 // Fake platform services for tests.
 #include <QMap>
+#include <algorithm>
 #include <QStringList>
 #include <QUrl>
 #include <deque>
@@ -75,9 +76,22 @@ class FakePicker : public Picker {
   void pickFromDevice(std::function<void(std::optional<PickedPicture>)> done) override { done(std::nullopt); }
 };
 
+// Without `withDevice`, a machine without a microphone; with it, a device
+// that hears a steady tone for 0.1 s (then the clip is silence).
 class FakeMicrophone : public Microphone {
  public:
-  bool hasDevice() const override { return false; }
+  bool hasDevice() const override { return withDevice; }
+  bool withDevice = false;
+
+ protected:
+  bool startDevice(int sampleRate, std::size_t maxSamples) override {
+    heard_ = std::min(maxSamples, std::size_t(sampleRate / 10));
+    return withDevice;
+  }
+  std::vector<float> stopDevice() override { return std::vector<float>(heard_, 0.25f); }
+
+ private:
+  std::size_t heard_ = 0;
 };
 
 class FakeSpeaker : public Speaker {

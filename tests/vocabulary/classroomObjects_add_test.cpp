@@ -179,16 +179,20 @@ TEST_F(AddItemTest, OkWaitsForTheBigPictureBeingStored) {
   EXPECT_EQ(QImageReader(path(QStringLiteral("userImg_202015424242.jpg"))).size(), QSize(1148, 1148));
 }
 
+TEST_F(AddItemTest, ADotInAFolderNameDoesNotCount) {
+  openBoard(nlohmann::json::array({card("Toys", 0)}), 0);
+  QDir(photos.path()).mkpath(QStringLiteral("my.pictures"));
+  pick(photo(QStringLiteral("my.pictures/cat.png")), 0, 11111);
+  stored();
+  EXPECT_EQ(board()->InitMyFile, "userImg_20201511111.png");
+  EXPECT_FALSE(object(QStringLiteral("pop_form")).property("failed").toBool());
+  EXPECT_EQ(QImageReader(path(QStringLiteral("userImg_20201511111.png"))).size(), QSize(1148, 1148));
+}
+
 TEST_F(AddItemTest, PicksThatCannotBeStoredLeaveNothingBehind) {
   openBoard(nlohmann::json::array({card("Toys", 0)}), 0);
-  // A dot in a folder name would put the copy in a folder.
-  QDir(photos.path()).mkpath(QStringLiteral("my.pictures"));
-  const QString dotted = photo(QStringLiteral("my.pictures/cat"));
-  pick(dotted, 0, 11111);
-  EXPECT_FALSE(board()->storing());
-  EXPECT_TRUE(
-      log.contains(QStringLiteral("<facets>picked picture refused: the suffix \".pictures/cat\" holds a folder")));
-  // A file that is no picture.
+  ASSERT_TRUE(tap(addButton()));
+  // A file that is no picture: the form tells the student.
   const QString junk = photos.path() + QStringLiteral("/notes.png");
   QFile file(junk);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -29,6 +29,7 @@ class RecordingTest : public VocabularyFixture {
 };
 
 TEST_F(RecordingTest, StoppingAfterThreeSecondsStillWritesTheWholeTenSecondClip) {
+  microphone.withDevice = true;
   random.next = {424242};
   const Node label = object(QStringLiteral("text_record"));
   ASSERT_TRUE(tap(QStringLiteral("btn_record")));
@@ -38,15 +39,63 @@ TEST_F(RecordingTest, StoppingAfterThreeSecondsStillWritesTheWholeTenSecondClip)
   ASSERT_TRUE(tap(QStringLiteral("btn_record")));
   EXPECT_EQ(board()->AudioFile, 0);
   EXPECT_EQ(label.text(), QStringLiteral("Recording Done!"));
-  // No input device here: a silent clip, said in the log.
-  EXPECT_TRUE(log.contains(QStringLiteral("<facets>no microphone: the recording is silent")));
+  EXPECT_FALSE(microphone.deviceOpen());
   EXPECT_EQ(board()->InitMyAudio, std::optional<std::string>("userAudio_202637424242"));
   const QByteArray wav = read(QStringLiteral("userAudio_202637424242.wav"));
   ASSERT_EQ(wav.size(), 44 + 441000 * 2);
   EXPECT_EQ(wav.left(4), QByteArray("RIFF"));
   EXPECT_EQ(qFromLittleEndian<quint16>(wav.constData() + 22), 1);      // one channel
   EXPECT_EQ(qFromLittleEndian<quint32>(wav.constData() + 24), 44100u);  // at 44100 Hz
-  EXPECT_EQ(wav.mid(44), QByteArray(441000 * 2, '\0'));
+  EXPECT_EQ(sampleAt(wav, 0), 8191);                                    // what the device heard,
+  EXPECT_EQ(wav.mid(44 + 4410 * 2), QByteArray((441000 - 4410) * 2, '\0'));  // then silence
+}
+
+TEST_F(RecordingTest, WithoutAMicrophoneNothingIsRecordedAndTheFormSaysSo) {
+  ASSERT_TRUE(tap(QStringLiteral("btn_record")));
+  EXPECT_EQ(board()->AudioFile, 0);
+  EXPECT_FALSE(microphone.recording());
+  EXPECT_EQ(object(QStringLiteral("text_record")).text(), classroomObjs::kNoMicrophoneText);
+  EXPECT_FALSE(board()->InitMyAudio);
+  EXPECT_TRUE(QDir(dataDir.path()).entryList({QStringLiteral("userAudio_*")}, QDir::Files).isEmpty());
+}
+
+// The microphone is released without a second tap on record.
+TEST_F(RecordingTest, ARecordingEndsWhenItsClipIsFullItsFormOrScreenClosesOrTheAppLeaves) {
+  enum class End { ClipFull, Background, Cancel, Ok, LeaveScreen };
+  const struct {
+    const char* what;
+    End end;
+    bool kept;  // the recording becomes the form's
+  } cases[] = {{"clip full", End::ClipFull, true},
+               {"app in the background", End::Background, true},
+               {"form cancelled", End::Cancel, true},
+               {"OK pressed", End::Ok, true},
+               {"screen left", End::LeaveScreen, false}};
+  microphone.withDevice = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    openBoard(nlohmann::json::array({card("Toys", 1)}), 0);
+    ASSERT_TRUE(tap(QStringLiteral("item2")));
+    ASSERT_TRUE(tap(QStringLiteral("btn_record")));
+    ASSERT_TRUE(microphone.deviceOpen());
+    step(1);
+    switch (c.end) {
+      case End::ClipFull: step(9.1); break;
+      case End::Background: microphone.end(); frame(); break;
+      case End::Cancel: ASSERT_TRUE(tap(QStringLiteral("btn_cancel"))); break;
+      case End::Ok: ASSERT_TRUE(tap(QStringLiteral("btn_ok"))); break;
+      case End::LeaveScreen: board()->GotoMenu(); frame(); break;  // the form covers the way out
+    }
+    EXPECT_FALSE(microphone.deviceOpen());
+    EXPECT_FALSE(microphone.recording());
+    if (c.end == End::LeaveScreen) {
+      EXPECT_EQ(screen(), QStringLiteral("menu"));
+      continue;
+    }
+    EXPECT_EQ(board()->AudioFile, 0);
+    EXPECT_EQ(board()->InitMyAudio.has_value(), c.kept);
+    if (c.end != End::Ok) EXPECT_EQ(object(QStringLiteral("text_record")).text(), QStringLiteral("Recording Done!"));
+  }
 }
 
 TEST_F(RecordingTest, TheInputIsStoredScaledAndTruncatedThenSilence) {
@@ -76,6 +125,7 @@ TEST_F(RecordingTest, TheInputIsStoredScaledAndTruncatedThenSilence) {
 }
 
 TEST_F(RecordingTest, TheLastRecordingBecomesTheNewItemsSound) {
+  microphone.withDevice = true;
   random.next = {20000, 30000, 40000};
   board()->SaveMic();
   board()->SaveMic();

@@ -17,6 +17,9 @@ struct DataModel {
   std::int32_t totFiles = 0;
   std::optional<nlohmann::json> DB_Array;  // the content database's card list
   std::int32_t id_list = 0;
+  // The board's item (position from 1) whose page the board shows when it
+  // opens, then 0 again: the item just added. 0 shows the first page.
+  std::int32_t id_item = 0;
   std::int32_t localidade = 0;
   Text matricula = "";
   Text email = "";

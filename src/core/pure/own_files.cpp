@@ -9,8 +9,10 @@ std::string ownFileBase(std::string_view prefix, int year, int month, int day, i
 }
 
 std::string pickedSuffix(std::string_view path) {
-  const std::size_t dot = path.find('.');
-  return dot == std::string_view::npos ? std::string() : std::string(path.substr(dot));
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const std::size_t dot = name.find('.');
+  return dot == std::string_view::npos ? std::string() : std::string(name.substr(dot));
 }
 
 bool isPlainFileName(std::string_view name) {

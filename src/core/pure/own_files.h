@@ -17,8 +17,9 @@ inline constexpr int kOwnFileRandomHigh = 1005255;
 // "userImg_202015123456".
 std::string ownFileBase(std::string_view prefix, int year, int month, int day, int random);
 
-// The suffix under which a picked picture is stored: the path from its first
-// "." to its end ("" when it has no dot).
+// The suffix under which a picked picture is stored: the file's own name
+// (the path after its last folder separator) from its first "." to its end
+// ("" when the name has no dot). A dot in a folder name does not count.
 std::string pickedSuffix(std::string_view path);
 
 // A name that stays a plain file name directly inside a folder: not empty,

@@ -75,6 +75,7 @@ Basic.ComboBox {
         }
     }
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.displayText
         font: control.font
         color: control.selection > 0 || control.searchFrom === 0 ? Theme.ink : Theme.inkSoft
@@ -90,6 +91,7 @@ Basic.ComboBox {
         radius: width / 2
         color: control.color
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: "▾"
             color: Theme.paper
@@ -105,6 +107,7 @@ Basic.ComboBox {
         height: Math.max(Theme.touch, Theme.bodySize * 2.2)
         highlighted: control.highlightedIndex === index
         contentItem: Text {
+            textFormat: Text.PlainText
             text: row.modelData
             font.family: Theme.font
             font.pixelSize: Theme.bodySize

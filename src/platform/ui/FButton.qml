@@ -40,6 +40,7 @@ AbstractButton {
             anchors.verticalCenterOffset: -3 * Theme.u
             spacing: control.size * 0.4
             Text {
+                textFormat: Text.PlainText
                 visible: control.glyph.length > 0
                 text: control.glyph
                 font.family: Theme.emoji
@@ -47,6 +48,7 @@ AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
+                textFormat: Text.PlainText
                 text: control.text
                 color: control.textColor
                 font.family: Theme.font

@@ -19,6 +19,7 @@ AbstractButton {
         border.color: control.visualFocus ? Theme.sun : Theme.outline
     }
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.glyph
         font.family: Theme.emoji
         font.pixelSize: control.width * 0.5

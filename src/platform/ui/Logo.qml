@@ -43,6 +43,7 @@ Item {
         }
     }
     Text {
+        textFormat: Text.PlainText
         id: word
         anchors.left: gem.right
         anchors.leftMargin: logo.size * 0.25

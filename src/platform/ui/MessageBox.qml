@@ -24,6 +24,7 @@ Item {
     }
     // 2: the picture
     Text {
+        textFormat: Text.PlainText
         text: "💬"
         font.family: Theme.emoji
         font.pixelSize: 64 * Theme.u

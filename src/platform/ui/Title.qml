@@ -2,6 +2,7 @@ import QtQuick
 import Facets.Ui
 
 Text {
+    textFormat: Text.PlainText
     color: Theme.ink
     font.family: Theme.font
     font.bold: true
