@@ -12,8 +12,12 @@ Item {
     signal clicked()
 
     activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: label
     Keys.onReturnPressed: option.clicked()
+    Keys.onEnterPressed: option.clicked()
     Keys.onSpacePressed: option.clicked()
+    FocusRing { shown: option.activeFocus; radius: Theme.radius + 7 * Theme.u }
     scale: tap.pressed ? 0.95 : 1
     Behavior on scale { NumberAnimation { duration: 80 } }
 
@@ -31,8 +35,8 @@ Item {
             anchors.bottomMargin: 6 * Theme.u
             radius: Theme.radius
             color: Theme.paper
-            border.width: option.activeFocus ? 5 * Theme.u : 3 * Theme.u
-            border.color: option.activeFocus ? Theme.sun : option.color
+            border.width: 3 * Theme.u
+            border.color: option.color
         }
     }
     // 1: selected look
@@ -65,7 +69,7 @@ Item {
                 textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: "✔"
-                color: Theme.paper
+                color: Theme.textOn(Theme.sun)
                 font.pixelSize: parent.height * 0.6
                 font.bold: true
             }
@@ -88,7 +92,7 @@ Item {
             width: option.width - 24 * Theme.u
             horizontalAlignment: Text.AlignHCenter
             text: option.label
-            color: option.selected ? Theme.paper : Theme.ink
+            color: option.selected ? Theme.textOn(option.color) : Theme.ink
             font.family: Theme.font
             font.bold: true
             font.pixelSize: Theme.bodySize

@@ -1,64 +1,91 @@
 import QtQuick
 import Facets.Ui
 
-// A profile button of the chooser, in the list's own units. Its first child
-// is the label.
+// A profile button of the chooser, in the list's own units (the chooser
+// sets its size and `px`, one screen pixel in list units). Its first child
+// holds the label the chooser sets; the button shows it so that it breaks
+// after the "@" and never inside a word. Each child has a colour and an
+// initial of their own, from their identifier.
 Item {
     id: button
     signal clicked()
-    readonly property alias text: label.text
+    property real px: 1
     width: 900
     height: 420
-    property color color: Theme.ocean
 
     // 0: the label
-    Text {
-        textFormat: Text.PlainText
+    Item {
         id: label
-        x: 330
-        width: parent.width - 370
-        height: parent.height - 24
-        text: ""
-        color: Theme.ink
-        font.family: Theme.font
-        font.bold: true
-        font.pixelSize: 70
-        wrapMode: Text.WrapAnywhere
-        maximumLineCount: 3
-        elide: Text.ElideRight
-        verticalAlignment: Text.AlignVCenter
-        z: 2
+        property string text: ""
     }
+    readonly property string shown: label.text
+    readonly property alias text: label.text
+    // The same identifier gets the same colour on every visit.
+    readonly property int hue: {
+        let h = 0
+        for (let i = 0; i < shown.length; ++i) h = (h * 31 + shown.charCodeAt(i)) % 9973
+        return h
+    }
+    readonly property color color: [Theme.ocean, Theme.coral, Theme.mint, Theme.grape, Theme.sun, Theme.leaf][hue % 6]
+    readonly property string initial: shown.length > 0 ? shown.charAt(0).toUpperCase() : "?"
+
+    Accessible.role: Accessible.Button
+    Accessible.name: shown
+    activeFocusOnTab: true
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+    Keys.onSpacePressed: button.clicked()
+
     Rectangle {
         anchors.fill: parent
-        anchors.topMargin: 24
-        radius: 90
+        anchors.topMargin: 10 * button.px
+        radius: height * 0.22
         color: Theme.shade
     }
     Rectangle {
+        id: face
         anchors.fill: parent
-        anchors.bottomMargin: 24
-        radius: 90
+        anchors.bottomMargin: 8 * button.px
+        radius: height * 0.22
         color: tap.pressed ? Theme.paperPressed : Theme.paper
-        border.width: button.activeFocus ? 16 : 0
-        border.color: Theme.sun
+        border.width: 4 * button.px
+        border.color: button.color
+        FocusRing { shown: button.activeFocus; radius: face.radius + 7 * button.px; anchors.margins: -7 * button.px; border.width: 4 * button.px }
     }
     Rectangle {
-        x: 50
-        width: 240
-        height: 240
-        radius: 120
-        y: (parent.height - 24 - height) / 2
+        id: avatar
+        x: face.height * 0.16
+        width: face.height * 0.68
+        height: width
+        radius: width / 2
+        y: (face.height - height) / 2
         color: button.color
         Text {
             textFormat: Text.PlainText
             anchors.centerIn: parent
-            text: "🧒"
-            font.family: Theme.emoji
-            font.pixelSize: 140
+            text: button.initial
+            color: Theme.textOn(button.color)
+            font.family: Theme.font
+            font.bold: true
+            font.pixelSize: avatar.height * 0.52
         }
     }
-    activeFocusOnTab: true
-    Keys.onReturnPressed: button.clicked()
+    Text {
+        textFormat: Text.PlainText
+        x: avatar.x + avatar.width + face.height * 0.14
+        width: face.width - x - face.height * 0.16
+        height: face.height
+        // A zero-width space after the "@" is where the line may break.
+        text: button.shown.replace("@", "@\u200B")
+        color: Theme.ink
+        font.family: Theme.font
+        font.bold: true
+        font.pixelSize: Theme.bodySize * 1.15 / button.px
+        minimumPixelSize: Theme.smallSize / button.px
+        fontSizeMode: Text.Fit
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        verticalAlignment: Text.AlignVCenter
+    }
     TapHandler { id: tap; onTapped: button.clicked() }
 }

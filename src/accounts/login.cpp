@@ -150,6 +150,7 @@ void login::FindTipo() {
     return;
   }
   object(QStringLiteral("tela_inicial")).hide();
+  entryFromOptions_ = false;
   Node tela2 = object(QStringLiteral("tela2"));
   tela2.show();
   tela2.child(0).setActive(Filial == "Filial");
@@ -169,6 +170,7 @@ void login::SelectItem(int id) {
   options.child(id).child(0).hide();
   options.child(id).child(1).show();
   object(QStringLiteral("tela1")).hide();
+  entryFromOptions_ = true;
   Node tela2 = object(QStringLiteral("tela2"));
   tela2.show();
   tela2.child(0).setActive(id != 5);
@@ -201,9 +203,11 @@ void login::BuildUserData() {
 void login::ClosePop() { object(QStringLiteral("popUp")).hide(); }
 
 void login::VoltaItens() {
-  object(QStringLiteral("tela_inicial")).show();
+  object(entryFromOptions_ ? QStringLiteral("tela1") : QStringLiteral("tela_inicial")).show();
   object(QStringLiteral("tela2")).hide();
 }
+
+void login::GotoChooser() { loadScreen(QStringLiteral("select_users")); }
 
 void login::GotoLogin() {
   loadScreen(QStringLiteral("login_intro"));

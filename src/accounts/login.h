@@ -59,8 +59,12 @@ class login : public facets::Behaviour {
   Q_INVOKABLE void SelectItem(int id);
   Q_INVOKABLE void ValidaCampos();
   Q_INVOKABLE void ClosePop();
+  // Back from the e-mail entry to the panel that led to it: the six place
+  // options or the branch selection.
   Q_INVOKABLE void VoltaItens();
   Q_INVOKABLE void GotoLogin();
+  // Back from the place options to the profile chooser.
+  Q_INVOKABLE void GotoChooser();
   void BuildUserData();
 
   // The account check of the student number and e-mail. No control starts
@@ -69,6 +73,7 @@ class login : public facets::Behaviour {
 
  private:
   using Handler = void (login::*)(int);
+  bool entryFromOptions_ = false;  // the e-mail entry came from the place options
   Task WaitForRequest(HttpCallPtr call);
   void fillList(const QString& listName, const std::vector<std::string>& raw, const char* prompt, Handler handler,
                 bool& connected, const char* logEach = nullptr);

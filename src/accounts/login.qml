@@ -13,10 +13,10 @@ ScreenBase {
     readonly property real panelTop: 150 * Theme.u + Math.max(0, height - 720 * Theme.u) * 0.4
     readonly property real panelW: Math.min(width * 0.84, 1000 * Theme.u)
 
-    Logo { x: 40 * Theme.u; y: 30 * Theme.u; size: 64 * Theme.u }
     IconButton {
         objectName: "btn_help"
         glyph: "❓"
+        name: "Help"
         x: screen.width - width - 36 * Theme.u
         y: 30 * Theme.u
         onClicked: helpPop.visible = true
@@ -196,22 +196,21 @@ ScreenBase {
         }
     }
 
-    // Back from the branch selection or the e-mail entry; above the loading
-    // veil, so a directory that never answers does not trap the student.
-    IconButton {
+    // Back: from the place options to the chooser, from the branch
+    // selection to the options, from the e-mail entry to the panel it came
+    // from. Above the loading veil, so a directory that never answers does
+    // not trap the student.
+    BackButton {
         objectName: "btn_volta"
-        z: 95
-        visible: tela_inicial.visible || tela2.visible
-        glyph: "⬅️"
-        x: 36 * Theme.u
-        y: screen.height - height - 36 * Theme.u
         onClicked: {
             if (tela2.visible) {
                 controller.VoltaItens()
-            } else {
+            } else if (tela_inicial.visible) {
                 loadingVeil.visible = false
                 tela_inicial.visible = false
                 tela1.visible = true
+            } else {
+                controller.GotoChooser()
             }
         }
     }

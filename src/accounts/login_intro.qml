@@ -13,10 +13,10 @@ ScreenBase {
 
     readonly property real panelW: Math.min(width * 0.84, 940 * Theme.u)
 
-    Logo { x: 40 * Theme.u; y: 30 * Theme.u; size: 64 * Theme.u }
     IconButton {
         objectName: "btn_help"
         glyph: "❓"
+        name: "Help"
         x: screen.width - width - 36 * Theme.u
         y: 30 * Theme.u
         onClicked: helpPop.visible = true
@@ -140,18 +140,18 @@ ScreenBase {
         }
     }
 
-    // Back to the first panel; above the loading veil, so a check that fails
-    // does not trap the student.
-    IconButton {
+    // Back: from the e-mail entry to the first panel, from the first panel
+    // to the full login. Above the loading veil, so a check that fails does
+    // not trap the student.
+    BackButton {
         objectName: "btn_volta"
-        z: 95
-        visible: tela2.visible
-        glyph: "⬅️"
-        x: 36 * Theme.u
-        y: screen.height - height - 36 * Theme.u
         onClicked: {
-            loadingVeil.visible = false
-            controller.GotoTelaInicial()
+            if (tela2.visible) {
+                loadingVeil.visible = false
+                controller.GotoTelaInicial()
+            } else {
+                controller.GotoLogin()
+            }
         }
     }
 

@@ -29,30 +29,43 @@ ScreenBase {
             objectName: "UserList"
             anchors.fill: parent
             anchors.margins: 24 * Theme.u
-            anchors.bottomMargin: 30 * Theme.u
+            // Room below the rows for the button that scrolls on.
+            anchors.bottomMargin: 30 * Theme.u + more.height
             clip: true
             contentWidth: width
-            contentHeight: area.height * area.scale
+            // The area's height is the controller's; rows the area cannot
+            // hold (four or five profiles) still scroll into view.
+            contentHeight: Math.max(area.height, grid.y + grid.height + 100) * area.scale
             boundsBehavior: Flickable.StopAtBounds
 
             // 0: the content area, in list units (its height is set by the
-            // controller); a row of buttons is 512 units high.
+            // controller: 2048 units for each six profiles). Two rows of
+            // three, 1024 units apart, fill the view: six profiles a screen.
             Item {
                 id: area
                 transformOrigin: Item.TopLeft
-                scale: 0.35 * Theme.u
+                scale: list.height / 2048
                 width: list.width / scale
                 height: 1224
                 Grid {
                     id: grid
                     objectName: "btns"
+                    readonly property real cellW: (area.width - 2 * x - 2 * columnSpacing) / 3
                     x: 100
                     y: 100
                     columns: 3
-                    columnSpacing: (area.width - 200 - 3 * 900) / 2
-                    rowSpacing: 92
+                    columnSpacing: 120
+                    rowSpacing: 1024 - 800
                 }
             }
+        }
+        MoreButton {
+            id: more
+            objectName: "btn_more"
+            list: list
+            text: "More children"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height - height - 14 * Theme.u
         }
         Column {
             visible: grid.children.length === 0
@@ -77,7 +90,7 @@ ScreenBase {
 
     Template {
         objectName: "Modelo_user"
-        UserButton { }
+        UserButton { width: grid.cellW; height: 800; px: 1 / area.scale }
     }
 
     Row {

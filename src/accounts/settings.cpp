@@ -16,17 +16,38 @@ void Settings::start() {
       .setText(QStringLiteral("User: ") + QString::fromStdString(FunctionsClass::currentIdentifier()));
 }
 
+bool Settings::hasProfile() const { return FunctionsClass::hasProfile(); }
+
 void Settings::DeleteFnc() {
+  if (!hasProfile()) {
+    log::write(QStringLiteral("<facets>no profile to delete"));
+    return;
+  }
   meu_id = QString::fromStdString(FunctionsClass::currentIdentifier());
   // Empty when the identifier names no plain file of the data folder.
   filePath = profile_store::fileFor(services().dataDir, meu_id.toStdString()).value_or(QString());
   AskUser(QStringLiteral("Seus dados de usuário serão perdidos, tem certeza que deseja prosseguir?"));
 }
 
-void Settings::AskUser(const QString& question) {
-  Node box = object(QStringLiteral("popUp_Box"));
+void Settings::AskUser(const QString& question) { ask(QStringLiteral("popUp_Box"), question); }
+
+void Settings::ask(const QString& name, const QString& question) {
+  Node box = object(name);
   box.show();
   box.child(5).setText(question);
+}
+
+void Settings::AskDownload() {
+  if (!hasProfile()) {
+    log::write(QStringLiteral("<facets>no profile: no progress fetched"));
+    return;
+  }
+  ask(QStringLiteral("download_Box"), kReplaceQuestion);
+}
+
+void Settings::ConfirmDownload() {
+  object(QStringLiteral("download_Box")).hide();
+  if (Functions) Functions->LoadData_User();
 }
 
 void Settings::OK_clicked() {

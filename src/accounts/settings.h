@@ -1,6 +1,7 @@
 #pragma once
 // The settings screen: app version, current student, logout and profile
-// deletion.
+// deletion, and the progress exchange with the school. Without a profile
+// ("Just explore") the layout offers none of the profile's buttons.
 #include <QtQml/qqmlregistration.h>
 #include <QString>
 
@@ -13,6 +14,7 @@ class FunctionsClass;
 class Settings : public facets::Behaviour {
   Q_OBJECT
   QML_ELEMENT
+  Q_PROPERTY(bool hasProfile READ hasProfile CONSTANT)
  public:
   using Behaviour::Behaviour;
 
@@ -27,6 +29,18 @@ class Settings : public facets::Behaviour {
   Q_INVOKABLE void OK_clicked();
   Q_INVOKABLE void LogoutFnc();
   Q_INVOKABLE void VoltaItens();
+
+  // The download button: asks before the school's progress replaces this
+  // device's; the box's confirm runs the download.
+  Q_INVOKABLE void AskDownload();
+  Q_INVOKABLE void ConfirmDownload();
+  inline static const QString kReplaceQuestion =
+      QStringLiteral("Your progress on this device will be replaced by the one saved at school");
+
+  bool hasProfile() const;
+
+ private:
+  void ask(const QString& box, const QString& question);
 };
 
 }  // namespace facets

@@ -11,13 +11,7 @@ ScreenBase {
     FunctionsClass { id: functions; popUp_Box: messages }
     SceneControl { }
 
-    IconButton {
-        objectName: "btn_back"
-        glyph: "⬅️"
-        x: 36 * Theme.u
-        y: 30 * Theme.u
-        onClicked: controller.VoltaItens()
-    }
+    BackButton { onClicked: controller.VoltaItens() }
     Title {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 40 * Theme.u
@@ -69,12 +63,24 @@ ScreenBase {
                 }
             }
             Rectangle { width: column.width; height: 2 * Theme.u; color: Theme.divider }
+            // Without a profile ("Just explore") there is nothing to send,
+            // fetch or delete: the card says how to get one.
             Body {
+                objectName: "no_profile"
+                visible: !controller.hasProfile
+                width: column.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "You are exploring without a profile. To keep your words and progress, choose your profile or sign in on the first screen."
+                color: Theme.inkSoft
+            }
+            Body {
+                visible: controller.hasProfile
                 text: "Your progress at school"
                 font.bold: true
                 color: Theme.inkSoft
             }
             Row {
+                visible: controller.hasProfile
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 30 * Theme.u
                 FButton {
@@ -89,7 +95,7 @@ ScreenBase {
                     text: "Recuperar meu progresso"
                     glyph: "📥"
                     color: Theme.grape
-                    onClicked: functions.LoadData_User()
+                    onClicked: controller.AskDownload()
                 }
             }
             Rectangle { width: column.width; height: 2 * Theme.u; color: Theme.divider }
@@ -98,16 +104,17 @@ ScreenBase {
                 spacing: 30 * Theme.u
                 FButton {
                     objectName: "btn_logout"
-                    text: "Log out"
+                    text: controller.hasProfile ? "Log out" : "Choose a profile"
                     glyph: "👋"
                     color: Theme.ocean
                     onClicked: controller.LogoutFnc()
                 }
                 FButton {
                     objectName: "btn_delete"
+                    visible: controller.hasProfile
                     text: "Delete my profile"
                     glyph: "🗑️"
-                    color: Theme.coral
+                    color: Theme.danger
                     onClicked: controller.DeleteFnc()
                 }
             }
@@ -125,7 +132,17 @@ ScreenBase {
         objectName: "popUp_Box"
         okText: "Yes, delete"
         cancelText: "Cancel"
+        destructive: true
         onOk: controller.OK_clicked()
         onCancel: visible = false   // closed without confirming
+    }
+    // The download's confirmation.
+    MessageBox {
+        objectName: "download_Box"
+        picture: "📥"
+        okText: "Replace"
+        cancelText: "Cancel"
+        onOk: controller.ConfirmDownload()
+        onCancel: visible = false
     }
 }

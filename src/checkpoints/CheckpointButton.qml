@@ -9,8 +9,12 @@ Item {
     property color color: Theme.ocean
     signal clicked()
     activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: "Checkpoint " + number
     Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
     Keys.onSpacePressed: button.clicked()
+    FocusRing { shown: button.activeFocus; radius: Theme.radius * 1.4 + 7 * Theme.u }
 
     Rectangle {
         anchors.fill: parent
@@ -25,8 +29,6 @@ Item {
         radius: Theme.radius * 1.4
         color: button.color
         scale: tap.pressed ? 0.96 : 1
-        border.width: button.activeFocus ? 6 * Theme.u : 0
-        border.color: Theme.sun
         Behavior on scale { NumberAnimation { duration: 80 } }
         Column {
             anchors.centerIn: parent
@@ -49,7 +51,7 @@ Item {
                 textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Checkpoint"
-                color: Theme.paper
+                color: Theme.textOn(button.color)
                 font.family: Theme.font
                 font.bold: true
                 font.pixelSize: Theme.bodySize
@@ -58,7 +60,7 @@ Item {
                 textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: button.number
-                color: Theme.paper
+                color: Theme.textOn(button.color)
                 font.family: Theme.font
                 font.bold: true
                 font.pixelSize: Theme.titleSize * 1.2

@@ -10,13 +10,7 @@ ScreenBase {
     Checkpoint { id: controller }
     SceneControl { }
 
-    IconButton {
-        objectName: "btn_back"
-        glyph: "⬅️"
-        x: 36 * Theme.u
-        y: 30 * Theme.u
-        onClicked: controller.gotoMenu()
-    }
+    BackButton { onClicked: controller.gotoMenu() }
     Title {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 40 * Theme.u

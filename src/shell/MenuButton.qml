@@ -13,7 +13,10 @@ Item {
     signal clicked()
 
     activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: label
     Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
     Keys.onSpacePressed: button.clicked()
 
     // 0: the picture
@@ -73,8 +76,7 @@ Item {
             anchors.bottomMargin: 10 * Theme.u
             radius: Theme.radius
             color: button.color
-            border.width: button.activeFocus ? 5 * Theme.u : 0
-            border.color: Theme.sun
+            FocusRing { shown: button.activeFocus; radius: Theme.radius + 7 * Theme.u }
         }
         // The word fills the card beside the picture, wherever the menu moves it.
         Text {
@@ -87,7 +89,7 @@ Item {
             minimumPixelSize: Theme.smallSize
             height: parent.height - 10 * Theme.u
             text: button.label
-            color: Theme.paper
+            color: Theme.textOn(button.color)
             font.family: Theme.font
             font.bold: true
             font.pixelSize: Theme.headSize

@@ -9,11 +9,16 @@ ScreenBase {
     Menu { id: controller }
     SceneControl { }
 
-    readonly property real cardW: width * 0.36
-    readonly property real cardH: height * 0.28
-    // On tablets the controller shrinks the buttons and moves them up; they
-    // start lower there so that they end centred below the title.
-    readonly property real rowShift: Metrics.menuTablet(width) ? height * 0.12 : 0
+    // On tablets the controller shrinks the buttons to 0.69 and moves them
+    // up and towards the middle by W/10 + W/80: they start bigger, lower and
+    // further out there, so that they end filling about 80 % of the width,
+    // centred below the title.
+    readonly property bool tabletMenu: Metrics.menuTablet(width)
+    readonly property real cardW: width * (tabletMenu ? 0.558 : 0.36)
+    readonly property real cardH: height * (tabletMenu ? 0.3 : 0.28)
+    readonly property real rowShift: tabletMenu ? height * 0.12 : 0
+    readonly property real leftX: width * (tabletMenu ? 0.18 : 0.25)
+    readonly property real rightX: width - leftX
 
     Logo {
         x: 40 * Theme.u
@@ -29,6 +34,7 @@ ScreenBase {
     IconButton {
         objectName: "btn_settings"
         glyph: "⚙️"
+        name: "Settings"
         x: screen.width - width - 36 * Theme.u
         y: 30 * Theme.u
         onClicked: controller.GotoSettings()
@@ -39,28 +45,28 @@ ScreenBase {
         objectName: "btn1"
         picture: "📚"; label: "My Vocabulary"; color: Theme.ocean
         width: screen.cardW; height: screen.cardH
-        x: screen.width * 0.25 - width / 2; y: screen.height * 0.38 + screen.rowShift - height / 2
+        x: screen.leftX - width / 2; y: screen.height * 0.38 + screen.rowShift - height / 2
         onClicked: controller.Govocabulary()
     }
     MenuButton {
         objectName: "btn2"
         picture: "🌍"; label: "Window to the World"; color: Theme.mint; mirrored: true
         width: screen.cardW; height: screen.cardH
-        x: screen.width * 0.75 - width / 2; y: screen.height * 0.38 + screen.rowShift - height / 2
+        x: screen.rightX - width / 2; y: screen.height * 0.38 + screen.rowShift - height / 2
         onClicked: controller.GoWindowtotheWorld()
     }
     MenuButton {
         objectName: "btn3"
         picture: "🪄"; label: "Magic 3D"; color: Theme.grape
         width: screen.cardW; height: screen.cardH
-        x: screen.width * 0.25 - width / 2; y: screen.height * 0.75 + screen.rowShift - height / 2
+        x: screen.leftX - width / 2; y: screen.height * 0.75 + screen.rowShift - height / 2
         onClicked: controller.GotoRA()
     }
     MenuButton {
         objectName: "btn4"
         picture: "✅"; label: "Checkpoints"; color: Theme.coral; mirrored: true
         width: screen.cardW; height: screen.cardH
-        x: screen.width * 0.75 - width / 2; y: screen.height * 0.75 + screen.rowShift - height / 2
+        x: screen.rightX - width / 2; y: screen.height * 0.75 + screen.rowShift - height / 2
         onClicked: controller.GotoCheckpoints()
     }
 

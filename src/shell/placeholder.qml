@@ -3,11 +3,22 @@ import Facets.Core
 import Facets.Shell
 import Facets.Ui
 
-// Stands for a screen that is not built yet: names it and leads back.
+// Stands for a part of the app that is not built yet: a friendly title,
+// a word that it is coming, and the way back to the menu.
 ScreenBase {
     id: screen
     Placeholder { id: controller }
     SceneControl { }
+
+    readonly property var titles: ({
+        "windowtotheworld": ["🌍", "Window to the World"],
+        "AR-menu": ["🪄", "Magic worlds"],
+        "AR": ["🪄", "Magic worlds"],
+        "AR2": ["🪄", "Magic worlds"]
+    })
+    readonly property var shown: titles[screenName] || ["🚧", "Something new"]
+
+    BackButton { onClicked: controller.GotoMenu() }
 
     Card {
         anchors.centerIn: parent
@@ -19,29 +30,21 @@ ScreenBase {
             Text {
                 textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "🚧"
+                text: screen.shown[0]
                 font.family: Theme.emoji
                 font.pixelSize: 84 * Theme.u
+                Accessible.ignored: true
             }
             Title {
                 objectName: "placeholder_name"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: screen.screenName
+                text: screen.shown[1]
             }
             Body {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "This part of the app is coming soon."
+                text: "This part of the app is coming soon. 🚧"
                 color: Theme.inkSoft
             }
         }
-    }
-    FButton {
-        objectName: "btn_menu"
-        text: "Menu"
-        glyph: "🏠"
-        color: Theme.mint
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.80
-        onClicked: controller.GotoMenu()
     }
 }

@@ -3,15 +3,20 @@ import Facets.Ui
 
 // The add-item form: a picture from the gallery, the word, a recording.
 // The board sets `busy` while a picked picture is being stored, then
-// `preview` (the stored picture) and `previewRotation`, or `failed`.
+// `preview` (the stored picture) and `previewRotation`, or `failed`; and
+// `recording`, the file of the recording made. OK is offered once a
+// picture is chosen.
 Item {
     id: form
     property bool busy: false
     property bool failed: false
     property url preview
     property int previewRotation: 0
+    property url recording
+    readonly property bool hasPicture: busy || String(preview).length > 0
     signal gallery()
     signal record()
+    signal listen()
     signal ok()
     signal cancel()
     readonly property real u: Theme.u
@@ -76,7 +81,7 @@ Item {
             Body {
                 width: pictureBox.width * 0.8
                 horizontalAlignment: Text.AlignHCenter
-                text: form.failed ? "That picture could not be read. Try another one!" : "No picture yet"
+                text: form.failed ? "That picture could not be used. Try another one!" : "No picture yet"
                 color: Theme.inkSoft
                 font.pixelSize: Theme.smallSize
             }
@@ -113,13 +118,25 @@ Item {
         }
         Item { width: 1; height: 8 * form.u }
         Body { text: "My voice"; font.bold: true }
-        FButton {
-            objectName: "btn_record"
-            readonly property bool recording: recordState.text.indexOf("Recording...") === 0
-            text: recording ? "Stop" : "Record"
-            glyph: recording ? "⏹️" : "🎙️"
-            color: Theme.coral
-            onClicked: form.record()
+        Row {
+            spacing: 18 * form.u
+            FButton {
+                objectName: "btn_record"
+                id: recordButton
+                readonly property bool recording: recordState.text.indexOf("Recording...") === 0
+                text: recording ? "Stop" : "Record"
+                glyph: recording ? "⏹️" : "🎙️"
+                color: Theme.coral
+                onClicked: form.record()
+            }
+            FButton {
+                objectName: "btn_listen"
+                enabled: String(form.recording).length > 0 && !recordButton.recording
+                text: "Listen"
+                glyph: "▶️"
+                color: Theme.sun
+                onClicked: form.listen()
+            }
         }
         Body {
             id: recordState
@@ -135,14 +152,22 @@ Item {
         anchors.rightMargin: 44 * form.u
         y: card.y + card.height - height - 34 * form.u
         spacing: 24 * form.u
+        Body {
+            visible: !form.hasPicture
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Choose a picture first"
+            color: Theme.inkSoft
+            font.pixelSize: Theme.smallSize
+        }
         FButton {
             objectName: "btn_cancel"
             text: "Cancel"
-            color: Theme.inkSoft
+            color: Theme.neutral
             onClicked: form.cancel()
         }
         FButton {
             objectName: "btn_ok"
+            enabled: form.hasPicture
             text: "OK"
             glyph: "✅"
             color: Theme.mint

@@ -39,7 +39,12 @@ Item {
             Loader {
                 anchors.fill: parent
                 active: page.near
-                sourceComponent: PictureView { source: picture.source; unavailable: picture.unavailable }
+                sourceComponent: PictureView {
+                    source: picture.source
+                    unavailable: picture.unavailable
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: word.text
+                }
             }
         }
     }
@@ -116,6 +121,13 @@ Item {
         x: page.width - width - page.width * 0.07
         y: frame.y + frame.height + (page.height - frame.y - frame.height - height) / 2
         TapHandler { id: tap; onTapped: play.clicked() }
+        activeFocusOnTab: page.near
+        Accessible.role: Accessible.Button
+        Accessible.name: "Listen to " + word.text
+        Keys.onReturnPressed: play.clicked()
+        Keys.onEnterPressed: play.clicked()
+        Keys.onSpacePressed: play.clicked()
+        FocusRing { shown: play.activeFocus; radius: width / 2 + 7 * Theme.u }
     }
     // 3: the word
     Item {

@@ -12,6 +12,8 @@ Item {
     signal clicked()
     property url source
     property bool unavailable: false
+    // What a screen reader says: the item's word (set by the board).
+    property string word
     property bool near: true
     width: Metrics.height * (Metrics.tablet ? 0.52 : 0.41)
     height: width
@@ -37,7 +39,7 @@ Item {
                 radius: tile.width * 0.14
                 color: tap.pressed ? Theme.paperPressed : Theme.paper
                 border.width: tile.width * 0.035
-                border.color: tile.activeFocus ? Theme.sun : parent.color
+                border.color: parent.color
             }
             PictureView {
                 x: face.width * 0.1
@@ -61,6 +63,10 @@ Item {
         }
     }
     activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: String(source).indexOf("mycard_img") >= 0 ? "Add a word" : word
+    FocusRing { shown: tile.activeFocus; radius: tile.width * 0.14 + 7 * Theme.u }
+    Keys.onEnterPressed: tile.clicked()
     Keys.onReturnPressed: tile.clicked()
     Keys.onSpacePressed: tile.clicked()
     TapHandler { id: tap; onTapped: tile.clicked() }

@@ -42,6 +42,7 @@ Item {
     }
     // 4: the label
     Text {
+        id: label
         textFormat: Text.PlainText
         x: 146 * Theme.u
         width: card.width - x - 4 * Theme.u
@@ -71,9 +72,10 @@ Item {
         anchors.bottomMargin: 8 * Theme.u
         radius: Theme.radius
         color: tap.pressed ? Theme.paperPressed : Theme.paper
-        border.width: card.activeFocus ? 5 * Theme.u : 3 * Theme.u
-        border.color: card.activeFocus ? Theme.sun : card.color
+        border.width: 3 * Theme.u
+        border.color: card.color
         z: -1
+        FocusRing { shown: card.activeFocus; radius: Theme.radius + 7 * Theme.u }
         Rectangle {
             x: 12 * Theme.u
             width: 112 * Theme.u
@@ -86,6 +88,9 @@ Item {
     scale: tap.pressed ? 0.97 : 1
     Behavior on scale { NumberAnimation { duration: 80 } }
     activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: label.text
+    Keys.onEnterPressed: card.clicked()
     Keys.onReturnPressed: card.clicked()
     Keys.onSpacePressed: card.clicked()
     TapHandler { id: tap; onTapped: card.clicked() }

@@ -175,6 +175,7 @@ void classroomObjs::InsereItemMenu(const QString& tipo, const QString& capa, con
   itens[std::size_t(n)] = copy;
   copy.setName(QStringLiteral("item") + QString::number(n));
   copy.setScale(0.6);
+  copy.setProperty("word", name);  // what a screen reader says
   if (tipo == QLatin1String("0")) {
     copy.setImage(shipped::picture(QStringLiteral("fotos"), capa));
   } else {

@@ -85,6 +85,7 @@ ScreenBase {
         objectName: solo.visible ? "solo_prev" : "grid_prev"
         visible: screen.strip.page > 0
         glyph: "◀️"
+        name: "Previous page"
         color: Theme.paper
         x: 24 * Theme.u
         y: (screen.height + screen.headerHeight) / 2 - height / 2
@@ -94,6 +95,7 @@ ScreenBase {
         objectName: solo.visible ? "solo_next" : "grid_next"
         visible: screen.strip.page < screen.strip.starts.length - 1
         glyph: "▶️"
+        name: "Next page"
         color: Theme.paper
         x: screen.width - width - 24 * Theme.u
         y: (screen.height + screen.headerHeight) / 2 - height / 2
@@ -125,17 +127,18 @@ ScreenBase {
         height: screen.headerHeight
         color: Theme.frost
     }
-    IconButton {
-        objectName: "btn_back"
-        glyph: "📚"
-        x: 28 * Theme.u
+    BackButton {
+        id: back
+        name: "Back to the cards"
         y: (screen.headerHeight - height) / 2
+        z: 1
         onClicked: controller.GotoVocabulary()
     }
     IconButton {
         objectName: "btn_menu"
         glyph: "🏠"
-        x: 28 * Theme.u + width + 18 * Theme.u
+        name: "Main menu"
+        x: back.x + back.width + 18 * Theme.u
         y: (screen.headerHeight - height) / 2
         onClicked: controller.GotoMenu()
     }
@@ -195,7 +198,10 @@ ScreenBase {
         property bool failed: false
         property url preview
         property int previewRotation: 0
+        property url recording
         property bool made: false
+        readonly property bool closesOnBack: visible
+        function closeByBack() { controller.CancelForm() }
         onVisibleChanged: if (visible) made = true
         Loader {
             anchors.fill: parent
@@ -205,8 +211,10 @@ ScreenBase {
                 failed: popForm.failed
                 preview: popForm.preview
                 previewRotation: popForm.previewRotation
+                recording: popForm.recording
                 onGallery: controller.Additem()
                 onRecord: controller.SaveMic()
+                onListen: controller.PlayRecording()
                 onOk: controller.OkForm()
                 onCancel: controller.CancelForm()
             }

@@ -11,13 +11,7 @@ ScreenBase {
     FunctionsClass { id: functions }
     SceneControl { }
 
-    IconButton {
-        objectName: "btn_menu"
-        glyph: "🏠"
-        x: 36 * Theme.u
-        y: 26 * Theme.u
-        onClicked: controller.GotoMenu()
-    }
+    BackButton { onClicked: controller.GotoMenu() }
     Row {
         objectName: "Top"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -53,6 +47,8 @@ ScreenBase {
             id: list
             anchors.fill: parent
             anchors.margins: Theme.gap
+            // Room below the cards for the button that scrolls on.
+            anchors.bottomMargin: Theme.gap + more.height + 12 * Theme.u
             clip: true
             contentWidth: width
             contentHeight: panel.height + 2 * Theme.gap
@@ -67,24 +63,13 @@ ScreenBase {
                 rowSpacing: Theme.gap
             }
         }
-        // A hint that the list goes on.
-        Rectangle {
-            visible: list.contentHeight > list.height && !list.atYEnd
+        MoreButton {
+            id: more
+            objectName: "btn_more"
+            list: list
+            text: "More cards"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height - height - 14 * Theme.u
-            width: 64 * Theme.u
-            height: 40 * Theme.u
-            radius: height / 2
-            color: Theme.ocean
-            opacity: 0.85
-            Text {
-                textFormat: Text.PlainText
-                anchors.centerIn: parent
-                text: "⌄"
-                color: Theme.paper
-                font.pixelSize: 34 * Theme.u
-                font.bold: true
-            }
+            y: parent.height - height - 18 * Theme.u
         }
     }
 

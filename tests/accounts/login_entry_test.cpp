@@ -24,10 +24,10 @@ TEST_F(LoginEntryTest, APlaceOptionShowsItsLookAndItsEntrySubPanel) {
     EXPECT_TRUE(shown("tela2"));
     EXPECT_EQ(object("tela2").child(0).shown(), id != 5);
     EXPECT_EQ(object("tela2").child(1).shown(), id == 5);
-    // Back through the branch selection to the places, which show the choice.
-    ASSERT_TRUE(tap(QStringLiteral("btn_volta")));
+    // Back to the places it came from, which show the choice.
     ASSERT_TRUE(tap(QStringLiteral("btn_volta")));
     ASSERT_TRUE(shown("tela1"));
+    EXPECT_FALSE(shown("tela_inicial"));
     for (int i = 0; i < 6; ++i) {
       EXPECT_EQ(options.child(i).child(0).shown(), i != id) << i;
       EXPECT_EQ(options.child(i).child(1).shown(), i == id) << i;
@@ -131,6 +131,19 @@ TEST_F(LoginEntryTest, BackPopUpAndTheEmailLogin) {
   ASSERT_TRUE(tap(QStringLiteral("btn_novus")));  // GotoLogin
   frame();
   EXPECT_EQ(screen(), QStringLiteral("login_intro"));
+}
+
+TEST_F(LoginEntryTest, TheFirstPanelLeadsBackToTheChooser) {
+  appState().users[0] = std::string("ana@example.com");
+  ASSERT_TRUE(shown("tela1"));
+  const Node back = object("btn_volta");
+  ASSERT_TRUE(back.shown());
+  EXPECT_LT(back.position().x(), 200);  // top left, where every screen has it
+  EXPECT_GT(back.position().y(), 720 - 200);
+  ASSERT_TRUE(tap(QStringLiteral("btn_volta")));
+  frame();
+  EXPECT_EQ(screen(), QStringLiteral("select_users"));
+  EXPECT_EQ(object("user0").child(0).text(), QStringLiteral("ana@example.com"));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "accounts/profile_files.h"
 #include "accounts/settings.h"
+#include "core/functions_class.h"
 #include "support/app_fixture.h"
 
 namespace facets::testing {
@@ -115,6 +117,64 @@ TEST_F(SettingsTest, BackGoesToTheMenuWithNothingChanged) {
   frame();
   EXPECT_EQ(screen(), QStringLiteral("menu"));
   EXPECT_EQ(appState().email, Text("ana@example.com"));
+}
+
+TEST_F(SettingsTest, WithoutAProfileNoProfileButtonIsOfferedAndNothingHappens) {
+  appState().reset();  // "Just explore"
+  open(QStringLiteral("settings"));
+  EXPECT_TRUE(object("no_profile").shown());
+  for (const char* button : {"btn_upload", "btn_download", "btn_delete"}) EXPECT_FALSE(object(button).shown()) << button;
+  EXPECT_EQ(object("btn_logout").property("text").toString(), QStringLiteral("Choose a profile"));
+  // Handlers reached some other way do nothing either.
+  controller()->DeleteFnc();
+  controller()->AskDownload();
+  EXPECT_FALSE(object("popUp_Box").shown());
+  EXPECT_FALSE(object("download_Box").shown());
+  controller()->OK_clicked();
+  EXPECT_TRUE(http.requests.empty());
+  EXPECT_TRUE(QDir(dataDir.path()).entryList(QDir::Files).isEmpty());
+  frame();
+  EXPECT_EQ(screen(), QStringLiteral("settings"));
+  // With a profile the note is gone and the buttons are there.
+  appState().email = "ana@example.com";
+  open(QStringLiteral("settings"));
+  EXPECT_FALSE(object("no_profile").shown());
+  for (const char* button : {"btn_upload", "btn_download", "btn_delete"}) EXPECT_TRUE(object(button).shown()) << button;
+}
+
+TEST_F(SettingsTest, TheBackKeyClosesAnOpenBoxBeforeItLeaves) {
+  storeProfiles();
+  appState().email = "ana@example.com";
+  for (const char* box : {"popUp_Box", "download_Box", "msg_Box"}) {
+    SCOPED_TRACE(box);
+    open(QStringLiteral("settings"));
+    if (QString::fromLatin1(box) == "popUp_Box") ASSERT_TRUE(tap(QStringLiteral("btn_delete")));
+    if (QString::fromLatin1(box) == "download_Box") ASSERT_TRUE(tap(QStringLiteral("btn_download")));
+    if (QString::fromLatin1(box) == "msg_Box") stage->current()->component<FunctionsClass>()->ShowMsg(QStringLiteral("Hi"));
+    ASSERT_TRUE(object(box).shown());
+    pressBack();
+    frame();
+    EXPECT_FALSE(object(box).shown());
+    EXPECT_EQ(screen(), QStringLiteral("settings"));
+    pressBack();
+    frame();
+    EXPECT_EQ(screen(), QStringLiteral("menu"));
+  }
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("userinfo_ana@example.com.dat"))));  // closing is cancelling
+  EXPECT_TRUE(http.requests.empty());
+}
+
+TEST_F(SettingsTest, TheDeleteBoxMarksItsButtonAsDestructive) {
+  appState().email = "ana@example.com";
+  open(QStringLiteral("settings"));
+  ASSERT_TRUE(tap(QStringLiteral("btn_delete")));
+  const Node box = object("popUp_Box");
+  const QColor ok = box.child(3).property("color").value<QColor>();
+  const QColor cancel = box.child(4).property("color").value<QColor>();
+  EXPECT_GT(ok.red(), 180);  // red
+  EXPECT_LT(ok.green(), 90);
+  EXPECT_LT(std::abs(cancel.red() - cancel.blue()), 24);  // grey
+  EXPECT_GT(cancel.lightness(), 200);
 }
 
 }  // namespace

@@ -94,6 +94,8 @@ expect-screen menu
 tap btn_settings
 wait 0.1
 tap btn_download
+expect-shown download_Box
+tap Ok_msg
 wait 0.5
 expect-screen menu
 )"),

@@ -105,7 +105,14 @@ TEST_F(ProgressTest, DownloadRestoresTheCountersKeepsTheOwnWordsAndSavesTheProfi
   appState().localidade = 4;
   http.answer(kLoad, {{}, record("2"), 200});
   ASSERT_TRUE(tap(QStringLiteral("btn_download")));
+  // Asked first: nothing is sent before the student confirms.
+  ASSERT_TRUE(object("download_Box").shown());
+  EXPECT_EQ(object("download_Box").child(5).text(),
+            QStringLiteral("Your progress on this device will be replaced by the one saved at school"));
+  EXPECT_TRUE(http.requests.empty());
+  ASSERT_TRUE(tap(QStringLiteral("Ok_msg")));
   frame();
+  ASSERT_EQ(http.requests.size(), 1u);
   EXPECT_EQ(http.requests[0].body, QByteArray("myform_hash=QKZMWRTA4821&app_id=1&matricula=NULL&email=ana%40example.com"));
   const DataModel& m = appState();
   EXPECT_EQ(m.ww_feitas, 2);

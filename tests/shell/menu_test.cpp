@@ -13,9 +13,9 @@ TEST_F(MenuTest, TabletMovesButtonsByIntegerFractionsOfTheScreen) {
   open(QStringLiteral("menu"));
   ASSERT_EQ(screen(), QStringLiteral("menu"));
   const double W = 2048, H = 1536;
-  // Layout positions (centres, y up) from menu.qml: columns at W/4 and 3W/4,
-  // rows 0.38H and 0.75H from the top, 0.12H lower on tablets.
-  const QPointF phone1(W * 0.25, H - H * 0.50), phone4(W * 0.75, H - H * 0.87);
+  // Layout positions (centres, y up) from menu.qml: on tablets columns at
+  // 0.18W and 0.82W, rows 0.38H and 0.75H from the top, 0.12H lower.
+  const QPointF phone1(W * 0.18, H - H * 0.50), phone4(W * 0.82, H - H * 0.87);
   EXPECT_DOUBLE_EQ(object("btn1").position().x(), phone1.x() + 229);
   EXPECT_NEAR(object("btn1").position().y(), phone1.y() + 102, 0.01);
   EXPECT_DOUBLE_EQ(object("btn4").position().x(), phone4.x() - 229);

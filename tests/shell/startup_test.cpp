@@ -91,12 +91,19 @@ TEST_F(ShippedFileCopyTest, AReadErrorIsLoggedAndTheTargetLeftAlone) {
   EXPECT_EQ(read(QStringLiteral("MyData.json")), QByteArray("<missing>"));
 }
 
-TEST_F(StartupTest, UnbuiltScreensNameThemselvesAndLeadBackToTheMenu) {
-  open(QStringLiteral("AR2"));
-  EXPECT_EQ(object("placeholder_name").text(), QStringLiteral("AR2"));
-  ASSERT_TRUE(tap(QStringLiteral("btn_menu")));
-  frame();
-  EXPECT_EQ(screen(), QStringLiteral("menu"));
+TEST_F(StartupTest, UnbuiltScreensShowAFriendlyTitleAndLeadBackToTheMenu) {
+  const QUrl placeholder(QStringLiteral("qrc:/Facets/Shell/placeholder.qml"));
+  const std::pair<const char*, const char*> titles[] = {
+      {"windowtotheworld", "Window to the World"}, {"AR-menu", "Magic worlds"}, {"AR", "Magic worlds"}, {"AR2", "Magic worlds"}};
+  for (const auto& [name, title] : titles) {
+    const QString screenName = QString::fromLatin1(name);
+    if (stage->table()[std::size_t(stage->positionOf(screenName))].layout != placeholder) continue;  // built meanwhile
+    open(screenName);
+    EXPECT_EQ(object("placeholder_name").text(), QString::fromLatin1(title)) << name;
+    ASSERT_TRUE(tap(QStringLiteral("btn_back")));
+    frame();
+    EXPECT_EQ(screen(), QStringLiteral("menu"));
+  }
 }
 
 }  // namespace

@@ -136,7 +136,11 @@ TEST_F(AddItemTest, OkWithoutAPicturePickedOnThisScreenStoresNothing) {
   appState().PlayerCards_Array = "";
   openBoard(nlohmann::json::array({card("Toys", 1)}), 0);
   ASSERT_TRUE(tap(addButton()));
+  // OK is offered only once a picture is chosen.
+  EXPECT_FALSE(object(QStringLiteral("btn_ok")).property("enabled").toBool());
   ASSERT_TRUE(tap(QStringLiteral("btn_ok")));
+  EXPECT_TRUE(object(QStringLiteral("pop_form")).shown());
+  board()->OkForm();
   frame();
   EXPECT_EQ(appState().PlayerCards_Array, "");
   EXPECT_FALSE(object(QStringLiteral("loading")).shown());

@@ -83,7 +83,7 @@ TEST_F(RecordingTest, ARecordingEndsWhenItsClipIsFullItsFormOrScreenClosesOrTheA
       case End::ClipFull: step(9.1); break;
       case End::Background: microphone.end(); frame(); break;
       case End::Cancel: ASSERT_TRUE(tap(QStringLiteral("btn_cancel"))); break;
-      case End::Ok: ASSERT_TRUE(tap(QStringLiteral("btn_ok"))); break;
+      case End::Ok: board()->OkForm(); break;  // (no picture here: the button is not offered)
       case End::LeaveScreen: board()->GotoMenu(); frame(); break;  // the form covers the way out
     }
     EXPECT_FALSE(microphone.deviceOpen());
@@ -122,6 +122,31 @@ TEST_F(RecordingTest, TheInputIsStoredScaledAndTruncatedThenSilence) {
   const qint16 expected[] = {32767, -32767, 16383, -8191, 32766, 0};
   for (int k = 0; k < 6; ++k) EXPECT_EQ(sampleAt(out, k), expected[k]) << k;
   EXPECT_EQ(out.mid(44 + 10), QByteArray(441000 * 2 - 10, '\0'));
+}
+
+TEST_F(RecordingTest, TheFormPlaysTheRecordingBeforeOk) {
+  microphone.withDevice = true;
+  random.next = {55555};
+  const Node listen = object(QStringLiteral("btn_listen"));
+  EXPECT_FALSE(listen.property("enabled").toBool());  // nothing recorded yet
+  ASSERT_TRUE(tap(QStringLiteral("btn_record")));
+  EXPECT_FALSE(listen.property("enabled").toBool());  // not while recording
+  ASSERT_TRUE(tap(QStringLiteral("btn_record")));
+  EXPECT_TRUE(listen.property("enabled").toBool());
+  ASSERT_TRUE(tap(QStringLiteral("btn_listen")));
+  ASSERT_EQ(speaker.played.size(), 1u);
+  EXPECT_EQ(speaker.played[0], QUrl::fromLocalFile(path(QStringLiteral("userAudio_20263755555.wav"))));
+}
+
+TEST_F(RecordingTest, TheBackKeyClosesTheFormAndKeepsTheBoard) {
+  ASSERT_TRUE(object(QStringLiteral("pop_form")).shown());
+  pressBack();
+  frame();
+  EXPECT_FALSE(object(QStringLiteral("pop_form")).shown());
+  EXPECT_EQ(screen(), QStringLiteral("classroomObjects"));
+  pressBack();
+  frame();
+  EXPECT_EQ(screen(), QStringLiteral("myvocabulary"));
 }
 
 TEST_F(RecordingTest, TheLastRecordingBecomesTheNewItemsSound) {

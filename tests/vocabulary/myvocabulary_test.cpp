@@ -88,7 +88,7 @@ TEST_F(CardMenuTest, OpeningAgainRewritesTheCopyAndLeavingSavesTheProfile) {
   open(QStringLiteral("myvocabulary"));
   EXPECT_EQ(read(path(QStringLiteral("db"))), read(contentPath(QStringLiteral("MyData.json"))));
   EXPECT_EQ(appState().DB_Array->size(), 1u);
-  ASSERT_TRUE(tap(QStringLiteral("btn_menu")));
+  ASSERT_TRUE(tap(QStringLiteral("btn_back")));
   frame();
   EXPECT_EQ(screen(), QStringLiteral("menu"));
   EXPECT_TRUE(QFile::exists(path(QStringLiteral("userinfo_ana@example.com.dat"))));

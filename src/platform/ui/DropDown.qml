@@ -19,6 +19,7 @@ Basic.ComboBox {
     implicitHeight: Math.max(Theme.touch, Theme.bodySize * 2.6)
     implicitWidth: 420 * Theme.u
     focusPolicy: Qt.StrongFocus
+    Accessible.name: displayText
     font.family: Theme.font
     font.pixelSize: Theme.bodySize
     leftPadding: Theme.bodySize * 0.9
@@ -70,9 +71,10 @@ Basic.ComboBox {
             anchors.bottomMargin: 5 * Theme.u
             radius: height / 2
             color: control.pressed || control.popup.visible ? Qt.lighter(control.color, 1.9) : Theme.paper
-            border.width: control.visualFocus || control.activeFocus ? 4 * Theme.u : 3 * Theme.u
-            border.color: control.visualFocus || control.activeFocus ? Theme.sun : control.color
+            border.width: 3 * Theme.u
+            border.color: control.color
         }
+        FocusRing { shown: control.activeFocus; radius: height / 2 + 7 * Theme.u }
     }
     contentItem: Text {
         textFormat: Text.PlainText
@@ -94,7 +96,7 @@ Basic.ComboBox {
             textFormat: Text.PlainText
             anchors.centerIn: parent
             text: "▾"
-            color: Theme.paper
+            color: Theme.textOn(control.color)
             font.pixelSize: parent.height * 0.7
             font.bold: true
         }

@@ -2,11 +2,13 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Facets.Ui
 
-// A big rounded button with a word and an optional picture (emoji).
+// A big rounded button with a word and an optional picture (emoji). Tab
+// reaches it, Enter and Space press it; the focus ring shows around it.
 AbstractButton {
     id: control
     property color color: Theme.ocean
-    property color textColor: Theme.paper
+    readonly property color fill: enabled ? color : Theme.disabled
+    property color textColor: Theme.textOn(fill)
     property string glyph: ""
     property real size: Theme.bodySize
 
@@ -15,21 +17,24 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     scale: pressed ? 0.95 : 1
     Behavior on scale { NumberAnimation { duration: 80 } }
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
 
     background: Item {
+        FocusRing { shown: control.activeFocus; radius: height / 2 }
         Rectangle {
             anchors.fill: parent
             anchors.topMargin: 6 * Theme.u
             radius: height / 2
-            color: Theme.darker(control.color)
+            color: Theme.darker(control.fill)
         }
         Rectangle {
             anchors.fill: parent
             anchors.bottomMargin: 6 * Theme.u
             radius: height / 2
-            color: control.enabled ? control.color : Theme.disabled
-            border.width: control.visualFocus ? 4 * Theme.u : 0
-            border.color: Theme.sun
+            color: control.fill
         }
     }
     contentItem: Item {

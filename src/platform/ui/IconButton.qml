@@ -2,21 +2,28 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Facets.Ui
 
-// A round button with a picture only (back, settings, close).
+// A round button with a picture only (back, settings, close). `name` is
+// what a screen reader says for it.
 AbstractButton {
     id: control
     property string glyph: ""
+    property string name: ""
     property color color: Theme.paper
     implicitWidth: Theme.touch * 1.2
     implicitHeight: implicitWidth
     focusPolicy: Qt.StrongFocus
     scale: pressed ? 0.92 : 1
     Behavior on scale { NumberAnimation { duration: 80 } }
+    Accessible.role: Accessible.Button
+    Accessible.name: name
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
     background: Rectangle {
         radius: width / 2
         color: control.color
-        border.width: control.visualFocus ? 4 * Theme.u : 2 * Theme.u
-        border.color: control.visualFocus ? Theme.sun : Theme.outline
+        border.width: 2 * Theme.u
+        border.color: Theme.outline
+        FocusRing { shown: control.activeFocus; radius: width / 2 }
     }
     contentItem: Text {
         textFormat: Text.PlainText

@@ -2,7 +2,9 @@ import QtQuick
 import Facets.Ui
 
 // The message box. Children are addressed by index: the sixth (index 5) is
-// the label that receives the message.
+// the label that receives the message. The back key closes it as its
+// cancel button does (or OK, when it has none). With `destructive` its OK
+// is red (it destroys something) and its cancel is the neutral one.
 Item {
     id: box
     anchors.fill: parent
@@ -10,8 +12,16 @@ Item {
     z: 100
     property string okText: "OK"
     property string cancelText: ""
+    property bool destructive: false
+    property string picture: destructive ? "⚠️" : "💬"
+    readonly property bool closesOnBack: visible
     signal ok()
     signal cancel()
+    function closeByBack() {
+        if (cancelText.length > 0) cancel()
+        else ok()
+    }
+    onVisibleChanged: if (visible) okButton.forceActiveFocus()
 
     // 0: the veil
     Rectangle { anchors.fill: parent; color: Theme.veil; MouseArea { anchors.fill: parent } }
@@ -25,7 +35,7 @@ Item {
     // 2: the picture
     Text {
         textFormat: Text.PlainText
-        text: "💬"
+        text: box.picture
         font.family: Theme.emoji
         font.pixelSize: 64 * Theme.u
         anchors.horizontalCenter: card.horizontalCenter
@@ -33,9 +43,10 @@ Item {
     }
     // 3: OK
     FButton {
+        id: okButton
         objectName: "Ok_msg"
         text: box.okText
-        color: Theme.mint
+        color: box.destructive ? Theme.danger : Theme.mint
         width: (box.cancelText.length > 0 ? 240 : 300) * Theme.u
         x: box.cancelText.length > 0 ? card.x + card.width / 2 + 12 * Theme.u : card.x + (card.width - width) / 2
         y: card.y + card.height - height - 36 * Theme.u
@@ -46,7 +57,7 @@ Item {
         objectName: "Ok_cancel"
         visible: box.cancelText.length > 0
         text: box.cancelText
-        color: Theme.coral
+        color: Theme.neutral
         width: 240 * Theme.u
         x: card.x + card.width / 2 - width - 12 * Theme.u
         y: card.y + card.height - height - 36 * Theme.u

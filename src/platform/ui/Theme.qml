@@ -12,15 +12,37 @@ QtObject {
     readonly property color skyDeep: "#A9DCFB"
     readonly property color paper: "#FFFFFF"
     readonly property color ink: "#2B2D42"
-    readonly property color inkSoft: "#6B6F8A"
+    readonly property color inkSoft: "#545872"
+    readonly property color shade: "#33000000"
+    readonly property color veil: "#992B2D42"
+
+    // Fills of buttons and cards. Text on a fill takes textOn(fill), which
+    // reads at a contrast of at least 4.5:1 on every one of buttonFills.
     readonly property color coral: "#FF6B6B"
     readonly property color sun: "#FFC43D"
     readonly property color mint: "#2EC4B6"
-    readonly property color ocean: "#3A86FF"
-    readonly property color grape: "#8E6CEF"
     readonly property color leaf: "#5CC35C"
-    readonly property color shade: "#33000000"
-    readonly property color veil: "#992B2D42"
+    readonly property color ocean: "#1E63D6"
+    readonly property color grape: "#6B47D6"
+    readonly property color danger: "#D63031"   // an action that destroys
+    readonly property color neutral: "#E4E8F0"  // cancel, close
+    readonly property var buttonFills: [coral, sun, mint, leaf, ocean, grape, danger, neutral, disabled]
+    // Drawn around the focused control, on the light backgrounds of every screen.
+    readonly property color focusRing: ink
+
+    // The text colour (ink or paper) that reads best on `fill`.
+    function textOn(fill) {
+        return contrast(ink, fill) >= contrast(paper, fill) ? ink : paper
+    }
+    // WCAG contrast ratio of two colours, 1 to 21.
+    function contrast(a, b) {
+        const la = luminance(a), lb = luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+    function luminance(c) {
+        const f = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b)
+    }
 
     // Surfaces
     readonly property color paperPressed: "#F2F8FF"   // a pressed white card
