@@ -52,13 +52,15 @@ Item {
         border.color: button.color
         FocusRing { shown: button.activeFocus; radius: face.radius + 7 * button.px; anchors.margins: -7 * button.px; border.width: 4 * button.px }
     }
+    // Wide buttons put the avatar beside the name, tall ones above it.
+    readonly property bool tall: face.height > face.width * 0.5
     Rectangle {
         id: avatar
-        x: face.height * 0.16
-        width: face.height * 0.68
+        width: button.tall ? face.height * 0.46 : face.height * 0.68
         height: width
         radius: width / 2
-        y: (face.height - height) / 2
+        x: button.tall ? (face.width - width) / 2 : face.height * 0.16
+        y: button.tall ? face.height * 0.1 : (face.height - height) / 2
         color: button.color
         Text {
             textFormat: Text.PlainText
@@ -72,19 +74,21 @@ Item {
     }
     Text {
         textFormat: Text.PlainText
-        x: avatar.x + avatar.width + face.height * 0.14
-        width: face.width - x - face.height * 0.16
-        height: face.height
+        x: button.tall ? face.width * 0.06 : avatar.x + avatar.width + face.height * 0.14
+        y: button.tall ? avatar.y + avatar.height + face.height * 0.03 : 0
+        width: button.tall ? face.width * 0.88 : face.width - x - face.height * 0.16
+        height: button.tall ? face.height - y - face.height * 0.06 : face.height
         // A zero-width space after the "@" is where the line may break.
         text: button.shown.replace("@", "@\u200B")
         color: Theme.ink
         font.family: Theme.font
         font.bold: true
-        font.pixelSize: Theme.bodySize * 1.15 / button.px
-        minimumPixelSize: Theme.smallSize / button.px
+        font.pixelSize: Theme.bodySize * 1.15 * button.px
+        minimumPixelSize: Theme.smallSize * button.px
         fontSizeMode: Text.Fit
         wrapMode: Text.WordWrap
         maximumLineCount: 2
+        horizontalAlignment: button.tall ? Text.AlignHCenter : Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
     }
     TapHandler { id: tap; onTapped: button.clicked() }

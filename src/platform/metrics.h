@@ -39,6 +39,9 @@ class Metrics : public QObject {
   void changed();
 
  private:
+  // Only instance(): were it default-constructible, QML (Qt 6.4) would make
+  // a second, untracked singleton of its own instead of calling create().
+  Metrics() = default;
   void set(int w, int h);
   int width_ = 1280;
   int height_ = 720;

@@ -1,5 +1,6 @@
 #include "support/app_fixture.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QTest>
 
@@ -44,9 +45,13 @@ void AppFixture::TearDown() {
 }
 
 void AppFixture::resize(int w, int h) {
+  window->setMinimumSize(QSize(0, 0));
+  window->setMaximumSize(QSize(16777215, 16777215));
   window->resize(w, h);
   window->setMinimumSize(QSize(w, h));
   window->setMaximumSize(QSize(w, h));
+  // The platform tells the window (and the layouts' metrics) of its new size.
+  QCoreApplication::processEvents();
 }
 
 void AppFixture::open(const QString& name) {

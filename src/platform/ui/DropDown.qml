@@ -74,7 +74,7 @@ Basic.ComboBox {
             border.width: 3 * Theme.u
             border.color: control.color
         }
-        FocusRing { shown: control.activeFocus; radius: height / 2 + 7 * Theme.u }
+        FocusRing { shown: control.visualFocus; radius: height / 2 + 7 * Theme.u }
     }
     contentItem: Text {
         textFormat: Text.PlainText

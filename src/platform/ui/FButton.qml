@@ -23,7 +23,7 @@ AbstractButton {
     Keys.onEnterPressed: control.clicked()
 
     background: Item {
-        FocusRing { shown: control.activeFocus; radius: height / 2 }
+        FocusRing { shown: control.visualFocus; radius: height / 2 }
         Rectangle {
             anchors.fill: parent
             anchors.topMargin: 6 * Theme.u

@@ -23,7 +23,7 @@ AbstractButton {
         color: control.color
         border.width: 2 * Theme.u
         border.color: Theme.outline
-        FocusRing { shown: control.activeFocus; radius: width / 2 }
+        FocusRing { shown: control.visualFocus; radius: width / 2 }
     }
     contentItem: Text {
         textFormat: Text.PlainText
