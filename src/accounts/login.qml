@@ -17,8 +17,8 @@ ScreenBase {
         objectName: "btn_help"
         glyph: "❓"
         name: "Help"
-        x: screen.width - width - 36 * Theme.u
-        y: 30 * Theme.u
+        x: screen.width - width - 28 * Theme.u
+        y: 24 * Theme.u
         onClicked: helpPop.visible = true
     }
 

@@ -63,6 +63,7 @@ ScreenBase {
             id: more
             objectName: "btn_more"
             list: list
+            step: list.height  // two rows: the next six children
             text: "More children"
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height - height - 14 * Theme.u

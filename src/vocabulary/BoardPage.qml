@@ -11,6 +11,9 @@ import Facets.Ui
 Item {
     id: page
     property bool near: true
+    // A picture of the student's own (the board sets it; it does not move
+    // those pictures).
+    property bool own: false
     readonly property bool tablet: Metrics.tablet
     readonly property real h: Metrics.height
     width: h * (tablet ? 0.5 : 0.64)
@@ -22,20 +25,20 @@ Item {
         x: page.width * 0.07
         y: page.width * 0.06
         width: page.width * 0.86
-        height: page.h * (page.tablet ? 0.4 : 0.46)
-        // 0: the picture (the board lowers a shipped one on tablets). On
-        // tablets it sits high enough that a shipped picture, H/7 lower,
-        // still fits the frame.
+        height: page.h * (page.tablet ? 0.37 : 0.46)
+        // 0: the picture, centred in the frame. On tablets the board lowers
+        // a shipped picture by H/7 and scales it to 0.9: it starts that much
+        // higher and bigger, and ends centred at the size of an own one.
         Item {
             id: picture
             property url source
             property bool unavailable: false
-            readonly property real side: page.tablet ? frame.height - page.h / 7 - page.h * 0.008
-                                                     : Math.min(frame.width, frame.height) * 0.9
+            readonly property bool lowered: page.tablet && !page.own
+            readonly property real side: Math.min(frame.width, frame.height) * (lowered ? 1.0 : 0.9)
             width: side
             height: side
             x: (frame.width - side) / 2
-            y: (frame.height - side) / 2 - (page.tablet ? page.h / 14 : 0)
+            y: (frame.height - side) / 2 - (lowered ? page.h / 7 : 0)
             Loader {
                 anchors.fill: parent
                 active: page.near
@@ -103,7 +106,12 @@ Item {
                 color: Theme.ink
                 font.family: Theme.font
                 font.bold: true
+                // A long word shrinks, then takes a second line.
                 font.pixelSize: page.height * 0.085
+                minimumPixelSize: page.height * 0.045
+                fontSizeMode: Text.Fit
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight

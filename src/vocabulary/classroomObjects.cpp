@@ -97,7 +97,7 @@ void classroomObjs::openBoard() {
   realinhaFotos();
   qtd_clips = int(clips.size());
   if (m.id_item > 0) {
-    ScrollView2.setHorizontalScroll(board::gridScrollFor(m.id_item, qtd_fotos));
+    ScrollView2.setProperty("opening", board::gridPageOf(m.id_item));
     appState().id_item = 0;
   }
 }
@@ -207,6 +207,7 @@ void classroomObjs::InsereFoto(const QString& tipo, const QString& foto, const Q
   fotos[std::size_t(m)] = copy;
   copy.setName(QStringLiteral("foto") + QString::number(m));
   copy.setScale(1);
+  copy.setProperty("own", tipo != QLatin1String("0"));  // the layout centres what the board does not move
   Node picture = copy.child(0).child(0);
   if (tipo == QLatin1String("0")) {
     picture.setImage(shipped::picture(QStringLiteral("fotos"), foto));

@@ -38,6 +38,9 @@ ScreenBase {
                 if (Math.abs(starts[i] - cx) < Math.abs(starts[best] - cx)) best = i
             return best
         }
+        // Set once by the board: the page it opens at, without gliding.
+        property int opening: -1
+        onOpeningChanged: if (opening >= 0) contentX = Math.max(0, Math.min(starts[Math.min(opening, starts.length - 1)], contentWidth - width))
         function show(index) {
             const i = Math.max(0, Math.min(starts.length - 1, index))
             glide.to = Math.max(0, Math.min(starts[i], contentWidth - width))

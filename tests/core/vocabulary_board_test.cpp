@@ -82,15 +82,9 @@ TEST(VocabularyBoard, SingleViewScrollGoesFromTheFirstItemAtZeroToTheLastAtOne) 
   EXPECT_DOUBLE_EQ(singleScrollFor(1, 1), 0);  // a lone item
 }
 
-TEST(Board, GridScrollShowsThePageOfAnItem) {
-  // 13 items and the add button: four pages, item 13 on the last.
-  EXPECT_DOUBLE_EQ(gridScrollFor(1, 13), 0);
-  EXPECT_DOUBLE_EQ(gridScrollFor(4, 13), 0);
-  EXPECT_DOUBLE_EQ(gridScrollFor(5, 13), 1.0 / 3);
-  EXPECT_DOUBLE_EQ(gridScrollFor(13, 13), 1);
-  EXPECT_DOUBLE_EQ(gridScrollFor(3, 3), 0);  // one page
-  EXPECT_DOUBLE_EQ(gridScrollFor(4, 4), 0);
-  EXPECT_DOUBLE_EQ(gridScrollFor(5, 4), 1);  // the add button, on a page of its own
+TEST(Board, GridPagesHoldFourItems) {
+  const std::pair<int, int> cases[] = {{1, 0}, {4, 0}, {5, 1}, {13, 3}, {99, 24}};
+  for (const auto& [item, page] : cases) EXPECT_EQ(gridPageOf(item), page) << item;
 }
 
 }  // namespace

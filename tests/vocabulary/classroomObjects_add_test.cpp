@@ -183,6 +183,20 @@ TEST_F(AddItemTest, OkWaitsForTheBigPictureBeingStored) {
   EXPECT_EQ(QImageReader(path(QStringLiteral("userImg_202015424242.jpg"))).size(), QSize(1148, 1148));
 }
 
+TEST_F(AddItemTest, AfterOkTheBoardShowsThePageOfTheNewWord) {
+  openBoard(nlohmann::json::array({card("Toys", 4)}), 0);  // the add button is item 5, on page 2
+  object(QStringLiteral("ScrollView2")).setHorizontalScroll(1);  // the last page
+  pick(photo(QStringLiteral("owl.png")), 0, 24680);
+  stored();
+  ASSERT_TRUE(tap(QStringLiteral("btn_ok")));
+  frame();  // the board again
+  ASSERT_EQ(screen(), QStringLiteral("classroomObjects"));
+  EXPECT_EQ(object(QStringLiteral("ScrollView2")).property("page").toInt(), 1);
+  EXPECT_EQ(appState().id_item, 0);  // only once
+  open(QStringLiteral("classroomObjects"));
+  EXPECT_EQ(object(QStringLiteral("ScrollView2")).property("page").toInt(), 0);
+}
+
 TEST_F(AddItemTest, ADotInAFolderNameDoesNotCount) {
   openBoard(nlohmann::json::array({card("Toys", 0)}), 0);
   QDir(photos.path()).mkpath(QStringLiteral("my.pictures"));

@@ -124,7 +124,10 @@ TEST_F(BoardTest, OwnPicturesArriveAfterTheBuildTurnedAndSharedByBothViews) {
   EXPECT_DOUBLE_EQ(object(QStringLiteral("foto1")).child(0).child(0).rotation(), 0);
 }
 
-TEST_F(BoardTest, OnTabletsShippedSinglePicturesAreSmallerAndLower) {
+// On tablets the board scales a shipped picture to 0.9 and lowers it by
+// H/7; the layout starts it so that it ends where an own picture is: both
+// centred in their frames, at one size.
+TEST_F(BoardTest, ShippedAndOwnSinglePicturesEndCentredAtOneSize) {
   for (const QSize size : {QSize(2048, 1536), QSize(1280, 720)}) {
     SCOPED_TRACE(size.width());
     resize(size.width(), size.height());
@@ -135,7 +138,10 @@ TEST_F(BoardTest, OnTabletsShippedSinglePicturesAreSmallerAndLower) {
     const Node own = object(QStringLiteral("foto2")).child(0).child(0);
     EXPECT_DOUBLE_EQ(shipped.scale(), tablet ? 0.9 : 1.0);
     EXPECT_DOUBLE_EQ(own.scale(), 1.0);
-    EXPECT_NEAR(own.position().y() - shipped.position().y(), tablet ? 1536 / 7 : 0, 1e-6);
+    EXPECT_NEAR(own.position().y(), shipped.position().y(), 1);
+    EXPECT_NEAR(own.width() * own.scale(), shipped.width() * shipped.scale(), 1);
+    const Node frame = object(QStringLiteral("foto2")).child(0);
+    EXPECT_NEAR(own.position().y(), frame.position().y(), 1);
   }
 }
 

@@ -39,10 +39,4 @@ double singleScrollFor(int i, int count) {
   return std::min((i - 1) * 1.0 / (count - 1), 1.0);
 }
 
-double gridScrollFor(int i, int entries) {
-  const int pages = gridContentUnits(entries) / kPageUnits;
-  if (pages <= 1 || i < 1) return 0;
-  return std::min(1.0, double((i - 1) / 4) / double(pages - 1));
-}
-
 }  // namespace facets::board

@@ -35,8 +35,7 @@ Point singleCreationPoint(int W, int H);
 // Normalised scroll position of the single view showing item i of
 // `count`: the first at 0, the last at 1; a lone item at 0.
 double singleScrollFor(int i, int count);
-// Normalised scroll position of the grid view showing the page of item i
-// (from 1) on a board of `entries` items and the add button.
-double gridScrollFor(int i, int entries);
+// The grid page (from 0) that holds item i (from 1): pages of four.
+inline int gridPageOf(int i) { return i < 1 ? 0 : (i - 1) / 4; }
 
 }  // namespace facets::board

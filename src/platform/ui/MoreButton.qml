@@ -7,13 +7,15 @@ import Facets.Ui
 FButton {
     id: more
     required property Flickable list
+    // How far one press scrolls; a list of rows of this height lands on a row.
+    property real step: list.height * 0.8
     visible: list.contentHeight > list.height + 1
     enabled: !list.atYEnd
     glyph: "⬇️"
     color: Theme.ocean
     size: Theme.smallSize
     onClicked: {
-        glide.to = Math.min(list.contentHeight - list.height, list.contentY + list.height * 0.8)
+        glide.to = Math.min(list.contentHeight - list.height, (Math.round(list.contentY / more.step) + 1) * more.step)
         glide.restart()
     }
     NumberAnimation { id: glide; target: more.list; property: "contentY"; duration: 320; easing.type: Easing.OutCubic }
