@@ -148,9 +148,14 @@ TEST_F(SettingsTest, TheBackKeyClosesAnOpenBoxBeforeItLeaves) {
   for (const char* box : {"popUp_Box", "download_Box", "msg_Box"}) {
     SCOPED_TRACE(box);
     open(QStringLiteral("settings"));
-    if (QString::fromLatin1(box) == "popUp_Box") ASSERT_TRUE(tap(QStringLiteral("btn_delete")));
-    if (QString::fromLatin1(box) == "download_Box") ASSERT_TRUE(tap(QStringLiteral("btn_download")));
-    if (QString::fromLatin1(box) == "msg_Box") stage->current()->component<FunctionsClass>()->ShowMsg(QStringLiteral("Hi"));
+    const QString name = QString::fromLatin1(box);
+    if (name == "popUp_Box") {
+      ASSERT_TRUE(tap(QStringLiteral("btn_delete")));
+    } else if (name == "download_Box") {
+      ASSERT_TRUE(tap(QStringLiteral("btn_download")));
+    } else {
+      stage->current()->component<FunctionsClass>()->ShowMsg(QStringLiteral("Hi"));
+    }
     ASSERT_TRUE(object(box).shown());
     pressBack();
     frame();

@@ -33,7 +33,7 @@ TEST_F(PlainTextTest, EveryTextOfEveryScreenIsPlain) {
     frame();
     window->grabWindow();  // lays out what is shown
     QStringList markup;
-    collectMarkup(stage->current()->root().item(), markup);
+    collectMarkup(qobject_cast<QQuickItem*>(stage->current()->root().object()), markup);
     EXPECT_TRUE(markup.isEmpty()) << markup.join(QStringLiteral(" | ")).toStdString();
   }
   open(QStringLiteral("select_users"));

@@ -94,7 +94,9 @@ TEST_F(RecordingTest, ARecordingEndsWhenItsClipIsFullItsFormOrScreenClosesOrTheA
     }
     EXPECT_EQ(board()->AudioFile, 0);
     EXPECT_EQ(board()->InitMyAudio.has_value(), c.kept);
-    if (c.end != End::Ok) EXPECT_EQ(object(QStringLiteral("text_record")).text(), QStringLiteral("Recording Done!"));
+    if (c.end != End::Ok) {
+      EXPECT_EQ(object(QStringLiteral("text_record")).text(), QStringLiteral("Recording Done!"));
+    }
   }
 }
 
