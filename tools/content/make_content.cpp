@@ -1,8 +1,8 @@
 // facets-make-content: draws the shipped vocabulary pictures and writes the
 // content database from the vocabulary file.
 //   facets-make-content VOCABULARY CONTENT_DIR SPEECH_LIST
-// writes CONTENT_DIR/fotos/*.png, CONTENT_DIR/icones/*.png and
-// CONTENT_DIR/MyData.json, and SPEECH_LIST: one "name<TAB>text to say" line
+// writes CONTENT_DIR/fotos/*.png, CONTENT_DIR/icones/*.png,
+// CONTENT_DIR/MyData.json, the AR scenes' textures CONTENT_DIR/ar/*.png, and SPEECH_LIST: one "name<TAB>text to say" line
 // per item, for the voice step of make-content.
 #include <QDir>
 #include <QGuiApplication>
@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ar_textures.h"
 #include "emoji_font.h"
 #include "pictures.h"
 #include "vocabulary.h"
@@ -60,7 +61,7 @@ void make(const std::string& vocabulary, const QString& contentDir, const QStrin
   const std::vector<Card> cards = readVocabulary(vocabulary);
   const EmojiFont emoji;
   const QDir dir(contentDir);
-  for (const char* sub : {"fotos", "icones"})
+  for (const char* sub : {"fotos", "icones", "ar"})
     if (!dir.mkpath(QString::fromLatin1(sub))) throw std::runtime_error("cannot make " + std::string(sub));
 
   const auto picturePath = [&](const std::string& folder, const std::string& name) {
@@ -76,6 +77,7 @@ void make(const std::string& vocabulary, const QString& contentDir, const QStrin
       throw std::runtime_error(card.title + ": " + e.what());
     }
   }
+  for (const Texture& t : arTextures(emoji)) writePng(t.image, picturePath("ar", t.name));
   writeFile(dir.filePath(QStringLiteral("MyData.json")), database(cards).dump(2) + '\n');
   writeFile(speech, speechList(cards));
 }

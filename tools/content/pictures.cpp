@@ -12,7 +12,6 @@
 #include "drawings.h"
 
 namespace facets::content {
-namespace {
 
 QImage blank(int size) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -24,7 +23,6 @@ void antialias(QPainter& painter) {
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 }
 
-// A rounded tile with a soft drop shadow, filling the picture.
 void paintTile(QPainter& painter, int size, const QColor& color) {
   const qreal margin = size * 0.03, radius = size * 0.17, border = size * 0.016;
   const QRectF tile(margin, margin, size - 2 * margin, size - 2 * margin - size * 0.02);
@@ -39,7 +37,6 @@ void paintTile(QPainter& painter, int size, const QColor& color) {
   painter.drawRoundedRect(tile.adjusted(border / 2, border / 2, -border / 2, -border / 2), radius, radius);
 }
 
-// The box an emoji or drawing fills on a tile: centred, a little above the shadow.
 QRect contentBox(int size, qreal fraction) {
   const int side = int(std::lround(size * fraction));
   const int at = (size - side) / 2;
@@ -55,6 +52,8 @@ QFont roundedFont(int pixelSize) {
     throw std::runtime_error("the font \"Comfortaa\" is not installed (fonts-comfortaa)");
   return font;
 }
+
+namespace {
 
 QPen outline(const QColor& fill, int size) {
   const QColor edge = fill.lightness() > 230 ? QColor(0x9E, 0x9E, 0x9E) : fill.darker(150);

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QRect>
 
 #include "emoji_font.h"
 #include "vocabulary.h"
@@ -11,6 +13,16 @@ namespace facets::content {
 
 inline constexpr int kPictureSize = 256;  // item pictures and the add button
 inline constexpr int kIconSize = 256;     // card icons
+
+// Drawing helpers the pictures share.
+QImage blank(int size);
+void antialias(QPainter& painter);
+// A rounded tile with a soft drop shadow, filling the picture.
+void paintTile(QPainter& painter, int size, const QColor& color);
+// The box an emoji or drawing fills on a tile: centred, a little above the shadow.
+QRect contentBox(int size, qreal fraction);
+// Comfortaa Bold; throws when the font is not installed.
+QFont roundedFont(int pixelSize);
 
 // The item's thing on a rounded tile of the card's colour.
 QImage itemPicture(const Item& item, const QColor& tile, const EmojiFont& emoji);

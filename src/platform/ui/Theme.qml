@@ -60,6 +60,24 @@ QtObject {
     readonly property color hill: "#9BE08C"
     readonly property color hillDeep: "#7ACF6B"
 
+    // 3D scenes
+    readonly property color skin: "#FFD3B5"
+    readonly property color skinShade: "#F2B896"
+    readonly property color cheek: "#FF9AA2"
+    readonly property color hair: "#8A4B2A"
+    readonly property color grass: "#6FCF5F"
+    readonly property color grassDeep: "#4FAE45"
+    readonly property color wood: "#D39B62"
+    readonly property color woodDeep: "#9A643B"
+    readonly property color porcelain: "#F7FAFF"
+    readonly property color dirt: "#A0703F"
+    readonly property color bubble: "#C6ECFF"
+    readonly property color pieceLight: "#FFF4E0"
+    readonly property color pieceDark: "#3D4060"
+    readonly property color glow: "#FFE45C"
+    readonly property color night: "#2B2D42"
+    readonly property color ambient: "#6A7890"   // the sky's light in the shadows
+
     // Type
     readonly property string font: "Comfortaa"
     readonly property string emoji: "Noto Color Emoji"

@@ -1,0 +1,28 @@
+#pragma once
+// The first AR activity ("AR") and the AR menu ("AR-menu"), whose three
+// buttons are this controller's Click_RA1, Click_RA2 and GotoMenu2.
+#include "ar/activity.h"
+
+namespace facets {
+
+class RA : public ArActivity {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(RA)
+ public:
+  using ArActivity::ArActivity;
+
+  Node info;
+
+  void start() override;
+
+  // Hides the intro and shows the first page.
+  Q_INVOKABLE void closeIntro();
+  Q_INVOKABLE void closeInfo();
+  Q_INVOKABLE void Click_RA2();
+  Q_INVOKABLE void GotoMenu2();
+
+ protected:
+  std::int32_t& timeCounter() const override;
+};
+
+}  // namespace facets

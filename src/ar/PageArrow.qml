@@ -1,0 +1,18 @@
+import QtQuick
+import Facets.Ui
+
+// The big next or back button at a side of an activity page.
+IconButton {
+    property bool forward: true
+    glyph: forward ? "➡️" : "⬅️"
+    color: Theme.sun
+    width: Theme.touch * 1.7
+    height: width
+    z: 20
+    SequentialAnimation on scale {
+        running: visible
+        loops: Animation.Infinite
+        NumberAnimation { to: 1.08; duration: 600; easing.type: Easing.InOutSine }
+        NumberAnimation { to: 1; duration: 600; easing.type: Easing.InOutSine }
+    }
+}

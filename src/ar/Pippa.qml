@@ -1,0 +1,265 @@
+import QtQuick
+import QtQuick3D
+import QtQuick3D.Physics
+import Facets.Ui
+
+// Pippa, the girl of the week scenes, about 120 units tall, facing her
+// local -z. Her animation parameters: "kick" (a side kick with the right
+// foot; footMeetsBall() fires when the foot meets the ball) and "wash"
+// (scrubbing dishes in front of her); 1 starts, 0 returns to rest. Between
+// them she breathes and sways. Her body is a kinematic capsule that reports
+// what it touches.
+DynamicRigidBody {
+    id: pippa
+    property int kick: 0
+    property int wash: 0
+    signal footMeetsBall()
+
+    isKinematic: true
+    gravityEnabled: false
+    receiveContactReports: true
+    collisionShapes: CapsuleShape { diameter: 34; height: 60; y: 62; eulerRotation.z: 90 }
+
+    onKickChanged: {
+        if (pippa.kick === 1) {
+            rest.stop()
+            kicking.restart()
+        } else {
+            kicking.stop()
+            rest.restart()
+        }
+    }
+    onWashChanged: {
+        if (pippa.wash === 1) {
+            rest.stop()
+            washing.restart()
+        } else {
+            washing.stop()
+            rest.restart()
+        }
+    }
+
+    Node {
+        id: breath
+    Node {
+        id: figure
+        // Legs, hanging from the hips.
+        Node {
+            id: leftLeg
+            x: -7; y: 36
+            Limb { radius: 5.2; length: 32 }
+            Model {
+                source: "#Sphere"; y: -31; z: -3
+                scale: Qt.vector3d(0.11, 0.07, 0.15)
+                materials: PrincipledMaterial { baseColor: Theme.ocean; roughness: 0.5 }
+            }
+        }
+        Node {
+            id: rightLeg
+            x: 7; y: 36
+            Limb { radius: 5.2; length: 32 }
+            Model {
+                source: "#Sphere"; y: -31; z: -3
+                scale: Qt.vector3d(0.11, 0.07, 0.15)
+                materials: PrincipledMaterial { baseColor: Theme.ocean; roughness: 0.5 }
+            }
+        }
+        // The dress, flaring from the shoulders to the hem, with a collar.
+        Model {
+            y: 30
+            geometry: LatheGeometry {
+                segments: 32
+                profile: [Qt.point(0, 0), Qt.point(23, 0), Qt.point(24, 2), Qt.point(19, 14), Qt.point(13, 30),
+                          Qt.point(12, 36), Qt.point(9, 40), Qt.point(0, 41)]
+            }
+            materials: PrincipledMaterial { baseColor: Theme.coral; roughness: 0.8 }
+        }
+        Model {
+            y: 69
+            geometry: LatheGeometry {
+                segments: 24
+                profile: [Qt.point(7, 0), Qt.point(11, 0.5), Qt.point(12, 2), Qt.point(8, 3), Qt.point(7, 2.5)]
+            }
+            materials: PrincipledMaterial { baseColor: Theme.paper; roughness: 0.8 }
+        }
+        // Pockets of colour: a belt of dots.
+        Repeater3D {
+            model: 5
+            delegate: Model {
+                required property int index
+                source: "#Sphere"
+                readonly property real a: Math.PI * (0.62 + index * 0.19)
+                x: 17.5 * Math.cos(a); y: 44; z: 17.5 * Math.sin(a)
+                scale: Qt.vector3d(0.03, 0.03, 0.03)
+                materials: PrincipledMaterial { baseColor: Theme.sun }
+            }
+        }
+        // Arms, hanging from the shoulders, short sleeves of the dress.
+        Node {
+            id: leftArm
+            x: -12; y: 66
+            eulerRotation.z: -12
+            Limb { radius: 4.2; length: 28 }
+            Limb { radius: 5.2; length: 10; color: Theme.coral }
+            Model { source: "#Sphere"; y: -27; scale: Qt.vector3d(0.09, 0.09, 0.09)
+                    materials: PrincipledMaterial { baseColor: Theme.skin; roughness: 0.7 } }
+        }
+        Node {
+            id: rightArm
+            x: 12; y: 66
+            eulerRotation.z: 12
+            Limb { radius: 4.2; length: 28 }
+            Limb { radius: 5.2; length: 10; color: Theme.coral }
+            Model { source: "#Sphere"; y: -27; scale: Qt.vector3d(0.09, 0.09, 0.09)
+                    materials: PrincipledMaterial { baseColor: Theme.skin; roughness: 0.7 } }
+        }
+        Model {
+            // the neck
+            y: 68
+            source: "#Cylinder"
+            scale: Qt.vector3d(0.12, 0.1, 0.12)
+            materials: PrincipledMaterial { baseColor: Theme.skin; roughness: 0.7 }
+        }
+        // The head: a big round face, hair with two bunches, a smile.
+        Node {
+            id: head
+            y: 94
+            Model {
+                source: "#Sphere"; scale: Qt.vector3d(0.46, 0.44, 0.44)
+                materials: PrincipledMaterial { baseColor: Theme.skin; roughness: 0.7 }
+            }
+            Model {
+                source: "#Sphere"; y: 4; z: 4; scale: Qt.vector3d(0.485, 0.46, 0.45)
+                materials: PrincipledMaterial { id: hairPaint; baseColor: Theme.hair; roughness: 0.55 }
+            }
+            Model {
+                // the fringe
+                source: "#Sphere"; y: 14; z: -10; eulerRotation.x: 30
+                scale: Qt.vector3d(0.4, 0.14, 0.3)
+                materials: hairPaint
+            }
+            Repeater3D {
+                model: [-1, 1]
+                delegate: Node {
+                    id: side
+                    required property int modelData
+                    Model { source: "#Sphere"; x: 25 * side.modelData; y: -2; z: 6; scale: Qt.vector3d(0.17, 0.2, 0.17)
+                            materials: hairPaint }
+                    Model { source: "#Sphere"; x: 21 * side.modelData; y: 5; z: 5; scale: Qt.vector3d(0.07, 0.07, 0.07)
+                            materials: PrincipledMaterial { baseColor: Theme.sun } }
+                    // an eye with its shine, and a rosy cheek
+                    Model { source: "#Sphere"; x: 8 * side.modelData; y: 1; z: -19.5; scale: Qt.vector3d(0.065, 0.08, 0.05)
+                            materials: PrincipledMaterial { baseColor: Theme.night; roughness: 0.2 } }
+                    Model { source: "#Sphere"; x: 7 * side.modelData; y: 3.2; z: -21.8; scale: Qt.vector3d(0.022, 0.022, 0.02)
+                            materials: PrincipledMaterial { baseColor: Theme.paper; lighting: PrincipledMaterial.NoLighting } }
+                    Model { source: "#Sphere"; x: 13.5 * side.modelData; y: -6; z: -16.5; scale: Qt.vector3d(0.07, 0.045, 0.04)
+                            materials: PrincipledMaterial { baseColor: Theme.cheek; roughness: 0.9 } }
+                }
+            }
+            Model {
+                source: "#Sphere"; y: -3; z: -20.5; scale: Qt.vector3d(0.035, 0.03, 0.03)
+                materials: PrincipledMaterial { baseColor: Theme.skinShade }
+            }
+            // The smile: an arc of a thin ring.
+            Node {
+                y: -5; z: -19.6
+                eulerRotation.z: -20
+                Model {
+                    eulerRotation.x: -90
+                    geometry: LatheGeometry {
+                        segments: 14
+                        sweep: 140
+                        profile: [Qt.point(6, -0.8), Qt.point(6.8, 0), Qt.point(6, 0.8), Qt.point(5.2, 0), Qt.point(6, -0.8)]
+                    }
+                    materials: PrincipledMaterial { baseColor: Theme.night; roughness: 0.4 }
+                }
+            }
+        }
+    }
+    }
+
+    // Breathing and swaying, all the time.
+    SequentialAnimation {
+        running: true
+        loops: Animation.Infinite
+        ParallelAnimation {
+            NumberAnimation { target: breath; property: "y"; to: 1.2; duration: 900; easing.type: Easing.InOutSine }
+            NumberAnimation { target: head; property: "eulerRotation.z"; to: 4; duration: 900; easing.type: Easing.InOutSine }
+        }
+        ParallelAnimation {
+            NumberAnimation { target: breath; property: "y"; to: 0; duration: 900; easing.type: Easing.InOutSine }
+            NumberAnimation { target: head; property: "eulerRotation.z"; to: -4; duration: 900; easing.type: Easing.InOutSine }
+        }
+    }
+
+    // A side kick to her right: wind up, swing out (the foot meets the
+    // ball), cheer.
+    SequentialAnimation {
+        id: kicking
+        ParallelAnimation {
+            NumberAnimation { target: rightLeg; property: "eulerRotation.z"; to: -18; duration: 260; easing.type: Easing.OutQuad }
+            NumberAnimation { target: figure; property: "eulerRotation.z"; to: 5; duration: 260 }
+            NumberAnimation { target: leftArm; property: "eulerRotation.z"; to: -40; duration: 260 }
+        }
+        ParallelAnimation {
+            NumberAnimation { target: rightLeg; property: "eulerRotation.z"; to: 62; duration: 150; easing.type: Easing.InQuad }
+            NumberAnimation { target: figure; property: "eulerRotation.z"; to: -8; duration: 150 }
+            NumberAnimation { target: pippa; property: "x"; to: pippa.restX + pippa.stepX; duration: 150 }
+            NumberAnimation { target: pippa; property: "z"; to: pippa.restZ + pippa.stepZ; duration: 150 }
+        }
+        ScriptAction { script: pippa.footMeetsBall() }
+        ParallelAnimation {
+            NumberAnimation { target: rightLeg; property: "eulerRotation.z"; to: 30; duration: 300; easing.type: Easing.OutQuad }
+            NumberAnimation { target: leftArm; property: "eulerRotation.z"; to: -150; duration: 300; easing.type: Easing.OutBack }
+            NumberAnimation { target: rightArm; property: "eulerRotation.z"; to: 150; duration: 300; easing.type: Easing.OutBack }
+            NumberAnimation { target: pippa; property: "x"; to: pippa.restX; duration: 300 }
+            NumberAnimation { target: pippa; property: "z"; to: pippa.restZ; duration: 300 }
+        }
+        SequentialAnimation {
+            loops: 3
+            NumberAnimation { target: figure; property: "y"; to: 8; duration: 160; easing.type: Easing.OutQuad }
+            NumberAnimation { target: figure; property: "y"; to: 0; duration: 160; easing.type: Easing.InQuad }
+        }
+    }
+
+    // Scrubbing: hands forward into the tub, moving round and round.
+    SequentialAnimation {
+        id: washing
+        ParallelAnimation {
+            NumberAnimation { target: leftArm; property: "eulerRotation.x"; to: 60; duration: 300 }
+            NumberAnimation { target: rightArm; property: "eulerRotation.x"; to: 60; duration: 300 }
+            NumberAnimation { target: leftArm; property: "eulerRotation.z"; to: 6; duration: 300 }
+            NumberAnimation { target: rightArm; property: "eulerRotation.z"; to: -6; duration: 300 }
+            NumberAnimation { target: head; property: "eulerRotation.x"; to: -14; duration: 300 }
+        }
+        SequentialAnimation {
+            loops: Animation.Infinite
+            ParallelAnimation {
+                NumberAnimation { target: leftArm; property: "eulerRotation.x"; to: 45; duration: 220; easing.type: Easing.InOutSine }
+                NumberAnimation { target: rightArm; property: "eulerRotation.x"; to: 72; duration: 220; easing.type: Easing.InOutSine }
+            }
+            ParallelAnimation {
+                NumberAnimation { target: leftArm; property: "eulerRotation.x"; to: 72; duration: 220; easing.type: Easing.InOutSine }
+                NumberAnimation { target: rightArm; property: "eulerRotation.x"; to: 45; duration: 220; easing.type: Easing.InOutSine }
+            }
+        }
+    }
+
+    // Back to rest.
+    ParallelAnimation {
+        id: rest
+        NumberAnimation { targets: [leftLeg, rightLeg, figure]; property: "eulerRotation.z"; to: 0; duration: 350 }
+        NumberAnimation { target: leftArm; property: "eulerRotation.z"; to: -12; duration: 350 }
+        NumberAnimation { target: rightArm; property: "eulerRotation.z"; to: 12; duration: 350 }
+        NumberAnimation { targets: [leftArm, rightArm, head]; property: "eulerRotation.x"; to: 0; duration: 350 }
+        NumberAnimation { target: figure; property: "y"; to: 0; duration: 350 }
+        NumberAnimation { target: pippa; property: "x"; to: pippa.restX; duration: 350 }
+        NumberAnimation { target: pippa; property: "z"; to: pippa.restZ; duration: 350 }
+    }
+
+    // Where she stands, and the step of the kick towards the ball (scene units).
+    property real restX: 0
+    property real restZ: 0
+    property real stepX: 0
+    property real stepZ: -12
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick3D
+import Facets.Ui
+
+// A round tree or a fir at the edge of a scene.
+Node {
+    id: tree
+    property bool fir: false
+    property real size: 1
+    scale: Qt.vector3d(tree.size, tree.size, tree.size)
+
+    Model {
+        y: 15
+        source: "#Cylinder"
+        scale: Qt.vector3d(0.08, 0.3, 0.08)
+        materials: PrincipledMaterial { baseColor: Theme.woodDeep; roughness: 0.9 }
+    }
+    Model {
+        visible: !tree.fir
+        y: 48
+        source: "#Sphere"
+        scale: Qt.vector3d(0.5, 0.46, 0.5)
+        materials: PrincipledMaterial { baseColor: Theme.grassDeep; roughness: 0.9 }
+    }
+    Model {
+        visible: tree.fir
+        y: 22
+        geometry: LatheGeometry {
+            segments: 10
+            profile: [Qt.point(0, 0), Qt.point(26, 0), Qt.point(12, 22), Qt.point(20, 22), Qt.point(7, 44),
+                      Qt.point(14, 44), Qt.point(0, 66)]
+        }
+        materials: PrincipledMaterial { baseColor: Theme.grassDeep; roughness: 0.9 }
+    }
+}

@@ -1,0 +1,286 @@
+import QtQuick
+import QtQuick3D
+import QtQuick3D.Physics
+import Facets.Ui
+import Facets.Ar
+
+// The first page of Pippa's week: Monday's football on the pitch and
+// Tuesday's dishes at the tub. Tap a day's sign.
+Item {
+    id: page
+    anchors.fill: parent
+
+    View3D {
+        id: view
+        objectName: "view_week1"
+        anchors.fill: parent
+        camera: camera
+        environment: SceneEnvironment {
+            backgroundMode: SceneEnvironment.Transparent
+            antialiasingMode: SceneEnvironment.MSAA
+            antialiasingQuality: SceneEnvironment.Medium
+        }
+
+        PerspectiveCamera {
+            id: camera
+            position: Qt.vector3d(-360, 165, 20)
+            eulerRotation: Qt.vector3d(-16, -90, 0)
+            fieldOfView: 42
+        }
+        DirectionalLight {
+            eulerRotation: Qt.vector3d(-50, -60, 0)
+            brightness: 1.1
+            ambientColor: Theme.ambient
+            castsShadow: true
+            shadowFactor: 45
+            shadowMapQuality: Light.ShadowMapQualityMedium
+            shadowMapFar: 1200
+        }
+        DirectionalLight {
+            eulerRotation: Qt.vector3d(-10, -125, 0)
+            brightness: 0.4
+        }
+
+        DynamicsWorld {
+            gravity: Qt.vector3d(0, -981, 0)
+            typicalLength: 20
+            typicalSpeed: 600
+        }
+
+        // The lawn, the pitch on it and the goal at its far end.
+        StaticRigidBody {
+            eulerRotation.x: -90
+            collisionShapes: PlaneShape { }
+            Model {
+                source: "#Rectangle"
+                scale: Qt.vector3d(12, 12, 1)
+                materials: PrincipledMaterial { baseColor: Theme.grass; roughness: 1 }
+            }
+        }
+        Model {
+            position: Qt.vector3d(0, 0.3, -120)
+            eulerRotation: Qt.vector3d(-90, 90, 0)
+            scale: Qt.vector3d(3.4, 1.7, 1)
+            source: "#Rectangle"
+            materials: PrincipledMaterial {
+                roughness: 1
+                baseColorMap: Texture { source: "qrc:/content/ar/pitch.png" }
+            }
+        }
+        Node {
+            id: goal
+            position: Qt.vector3d(0, 0, -265)
+            Repeater3D {
+                model: [-45, 45]
+                delegate: Model {
+                    required property real modelData
+                    x: modelData; y: 30
+                    source: "#Cylinder"
+                    scale: Qt.vector3d(0.05, 0.6, 0.05)
+                    materials: PrincipledMaterial { baseColor: Theme.paper; roughness: 0.4 }
+                }
+            }
+            Model {
+                y: 60
+                eulerRotation.z: 90
+                source: "#Cylinder"
+                scale: Qt.vector3d(0.05, 0.95, 0.05)
+                materials: PrincipledMaterial { baseColor: Theme.paper; roughness: 0.4 }
+            }
+            Model {
+                y: 30; z: -14
+                eulerRotation.x: 10
+                source: "#Rectangle"
+                scale: Qt.vector3d(0.9, 0.6, 1)
+                materials: PrincipledMaterial { baseColor: Theme.paper; opacity: 0.45; roughness: 0.9 }
+            }
+        }
+
+        // Trees round the garden.
+        Tree { position: Qt.vector3d(220, 0, -300); size: 1.4 }
+        Tree { position: Qt.vector3d(260, 0, -120); size: 1.2; fir: true }
+        Tree { position: Qt.vector3d(240, 0, 90); size: 1.5 }
+        Tree { position: Qt.vector3d(180, 0, 230); size: 1.1; fir: true }
+        Tree { position: Qt.vector3d(-60, 0, 260); size: 0.9 }
+
+        Pippa {
+            id: pippa
+            objectName: "Pippa"
+            eulerRotation.y: 90
+        }
+
+        // The ball, in front of Pippa's right foot.
+        DynamicRigidBody {
+            id: ball
+            objectName: "Ball"
+            property int chuta: 0
+            property vector3d spot: Qt.vector3d(-12, 11, -36)
+            position: spot
+            massMode: DynamicRigidBody.Mass
+            mass: 0.45
+            sendContactReports: true
+            collisionShapes: SphereShape { diameter: 22 }
+            Model {
+                id: ballLook
+                source: "#Sphere"
+                scale: Qt.vector3d(0.22, 0.22, 0.22)
+                materials: PrincipledMaterial {
+                    roughness: 0.45
+                    baseColorMap: Texture { source: "qrc:/content/ar/ball.png" }
+                }
+            }
+            // "chuta": the ball squashes as the foot meets it.
+            SequentialAnimation {
+                running: ball.chuta === 1
+                NumberAnimation { target: ballLook; property: "scale.x"; to: 0.17; duration: 80 }
+                NumberAnimation { target: ballLook; property: "scale.x"; to: 0.22; duration: 200; easing.type: Easing.OutElastic }
+            }
+        }
+        // The ball comes back to its spot once it has rolled away.
+        Timer {
+            interval: 500
+            repeat: true
+            running: page.visible
+            onTriggered: {
+                const away = Math.abs(ball.z - ball.spot.z) > 60 || Math.abs(ball.x - ball.spot.x) > 60
+                if (away && ++page.awayTicks > 4) {
+                    page.awayTicks = 0
+                    ball.reset(ball.spot, Qt.vector3d(0, 0, 0))
+                } else if (!away) {
+                    page.awayTicks = 0
+                }
+            }
+        }
+
+        // Tuesday's washing-up: a tub on a stool with dirty or clean plates
+        // and bubbles.
+        Node {
+            id: kitchen
+            position: Qt.vector3d(-40, 0, 58)
+            eulerRotation.y: 30
+            Model {
+                y: 16
+                source: "#Cylinder"
+                scale: Qt.vector3d(0.84, 0.32, 0.84)
+                materials: PrincipledMaterial { baseColor: Theme.wood; roughness: 0.8 }
+            }
+            Model {
+                x: -14; y: 32
+                geometry: LatheGeometry {
+                    segments: 28
+                    profile: [Qt.point(0, 0), Qt.point(18, 0), Qt.point(25, 14), Qt.point(26, 15), Qt.point(23, 15),
+                              Qt.point(16, 2), Qt.point(0, 2)]
+                }
+                materials: PrincipledMaterial { baseColor: Theme.ocean; roughness: 0.4 }
+            }
+            Model {
+                x: -14; y: 42
+                eulerRotation.x: -90
+                source: "#Cylinder"
+                scale: Qt.vector3d(0.44, 0.44, 0.001)
+                materials: PrincipledMaterial { baseColor: Theme.bubble; opacity: 0.8 }
+            }
+            Node {
+                objectName: "sujo"
+                Repeater3D {
+                    model: 3
+                    delegate: Node {
+                        required property int index
+                        x: 26; y: 32 + index * 3
+                        Plate { }
+                        Model {
+                            source: "#Sphere"; y: 2; x: (index - 1) * 4; z: 3
+                            scale: Qt.vector3d(0.06, 0.02, 0.05)
+                            materials: PrincipledMaterial { baseColor: Theme.dirt; roughness: 1 }
+                        }
+                    }
+                }
+            }
+            Node {
+                objectName: "limpo"
+                visible: false
+                Repeater3D {
+                    model: 3
+                    delegate: Node {
+                        required property int index
+                        x: 26; y: 32 + index * 3
+                        Plate { }
+                    }
+                }
+                Model {
+                    x: 26; y: 52
+                    source: "#Rectangle"
+                    scale: Qt.vector3d(0.3, 0.3, 1)
+                    eulerRotation.y: -120
+                    materials: PrincipledMaterial {
+                        lighting: PrincipledMaterial.NoLighting
+                        alphaMode: PrincipledMaterial.Blend
+                        baseColorMap: Texture { source: "qrc:/content/ar/sparkle.png" }
+                    }
+                    SequentialAnimation on scale.x {
+                        loops: Animation.Infinite
+                        NumberAnimation { to: 0.2; duration: 400 }
+                        NumberAnimation { to: 0.3; duration: 400 }
+                    }
+                }
+            }
+            Node {
+                objectName: "Bolhas"
+                visible: false
+                Repeater3D {
+                    model: 7
+                    delegate: Model {
+                        id: bubble
+                        required property int index
+                        source: "#Sphere"
+                        x: -14 + (index % 3 - 1) * 12; z: (index % 2) * 10 - 5
+                        property real size: 0.06 + (index % 3) * 0.025
+                        scale: Qt.vector3d(size, size, size)
+                        materials: PrincipledMaterial { baseColor: Theme.bubble; opacity: 0.55; roughness: 0.05; metalness: 0.1 }
+                        SequentialAnimation on y {
+                            loops: Animation.Infinite
+                            PauseAnimation { duration: bubble.index * 130 }
+                            NumberAnimation { from: 44; to: 95; duration: 1300; easing.type: Easing.OutSine }
+                        }
+                    }
+                }
+            }
+        }
+
+        // The days to tap.
+        DaySign {
+            objectName: "monday"
+            picture: "qrc:/content/ar/day_monday.png"
+            position: Qt.vector3d(60, 0, -150)
+            eulerRotation.y: page.facing(60, -150)
+        }
+        DaySign {
+            objectName: "tuesday"
+            picture: "qrc:/content/ar/day_tuesday.png"
+            position: Qt.vector3d(40, 0, 120)
+            eulerRotation.y: page.facing(40, 120)
+        }
+    }
+
+    Balloon {
+        objectName: "R1"
+        picture: "⚽"
+        text: "On Monday I play football!"
+        x: page.width * 0.16
+        y: page.height * 0.24
+    }
+    Balloon {
+        objectName: "R2"
+        picture: "🧽"
+        text: "On Tuesday I wash the dishes!"
+        tailLeft: false
+        x: page.width * 0.84 - width
+        y: page.height * 0.24
+    }
+
+    property int awayTicks: 0
+    // The turn about y that makes a sign at (x, z) face the camera.
+    function facing(x: real, z: real): real {
+        return Math.atan2(camera.position.x - x, camera.position.z - z) * 180 / Math.PI
+    }
+}

@@ -1,0 +1,210 @@
+import QtQuick
+import QtQuick3D
+import Facets.Ui
+import Facets.Ar
+
+// The second page of Pippa's week: Thursday's painting, Friday's chess
+// board and Sunday's kite. The board is seen from white's side; the view is
+// drawn mirrored so that files run from A on the left to H on the right.
+Item {
+    id: page
+    anchors.fill: parent
+
+    View3D {
+        id: view
+        objectName: "view_week2"
+        anchors.fill: parent
+        camera: camera
+        transform: Scale { origin.x: view.width / 2; xScale: -1 }
+        environment: SceneEnvironment {
+            backgroundMode: SceneEnvironment.Transparent
+            antialiasingMode: SceneEnvironment.MSAA
+            antialiasingQuality: SceneEnvironment.Medium
+        }
+
+        PerspectiveCamera {
+            id: camera
+            position: Qt.vector3d(52, 40, 0)
+            eulerRotation: Qt.vector3d(-34, 90, 0)
+            fieldOfView: 46
+            clipNear: 1
+            clipFar: 600
+        }
+        DirectionalLight {
+            eulerRotation: Qt.vector3d(-60, 70, 0)
+            brightness: 1.1
+            ambientColor: Theme.ambient
+            castsShadow: true
+            shadowFactor: 40
+            shadowMapQuality: Light.ShadowMapQualityMedium
+            shadowMapFar: 200
+        }
+        DirectionalLight {
+            eulerRotation: Qt.vector3d(-25, -110, 0)
+            brightness: 0.45
+        }
+
+        // A picnic rug on the grass under everything.
+        Model {
+            eulerRotation.x: -90
+            y: -1.2
+            source: "#Rectangle"
+            scale: Qt.vector3d(4, 4, 1)
+            materials: PrincipledMaterial { baseColor: Theme.grass; roughness: 1 }
+        }
+
+        // Friday: the chess board.
+        Node {
+            id: chess
+            objectName: "Chess"
+            property int chess_anim: 0
+            Model {
+                objectName: "board"
+                y: -0.5
+                eulerRotation.x: -90
+                geometry: ExtrudedGeometry { width: 36; height: 36; radius: 1.2; depth: 1; bevel: 0.3 }
+                materials: PrincipledMaterial {
+                    roughness: 0.55
+                    baseColorMap: Texture { source: "qrc:/content/ar/chessboard.png" }
+                }
+            }
+            Repeater3D {
+                model: 32
+                delegate: ChessPiece {
+                    required property int index
+                    readonly property int cell: index < 16 ? index : index + 32
+                    readonly property var backRank: [2, 3, 4, 1, 0, 4, 3, 2]
+                    kind: cell < 8 || cell >= 56 ? backRank[cell % 8] : 5
+                    light: cell < 16
+                    x: 14 - 4 * Math.floor(cell / 8)
+                    z: 4 * (cell % 8) - 14
+                }
+            }
+            SequentialAnimation on y {
+                running: chess.chess_anim === 1
+                loops: Animation.Infinite
+                NumberAnimation { to: 2; duration: 250; easing.type: Easing.OutQuad }
+                NumberAnimation { to: 0; duration: 250; easing.type: Easing.InQuad }
+            }
+        }
+
+        // Thursday: an easel with a painting, a brush at work.
+        Node {
+            position: Qt.vector3d(-2, 0, -34)
+            eulerRotation.y: 60
+            Repeater3D {
+                model: [-6, 6]
+                delegate: Model {
+                    required property real modelData
+                    x: modelData; y: 11
+                    eulerRotation.z: modelData > 0 ? 8 : -8
+                    source: "#Cylinder"
+                    scale: Qt.vector3d(0.012, 0.24, 0.012)
+                    materials: PrincipledMaterial { baseColor: Theme.woodDeep; roughness: 0.8 }
+                }
+            }
+            Model {
+                y: 15; z: 0.8
+                eulerRotation.x: -8
+                geometry: ExtrudedGeometry { width: 15; height: 12; radius: 0.4; depth: 0.6; bevel: 0.15 }
+                materials: PrincipledMaterial {
+                    roughness: 0.9
+                    baseColorMap: Texture { source: "qrc:/content/ar/painting.png"; scaleU: -1 }
+                }
+            }
+            Node {
+                position: Qt.vector3d(3, 16, 3)
+                SequentialAnimation on eulerRotation.z {
+                    loops: Animation.Infinite
+                    NumberAnimation { to: 25; duration: 500; easing.type: Easing.InOutSine }
+                    NumberAnimation { to: -5; duration: 500; easing.type: Easing.InOutSine }
+                }
+                Limb { radius: 0.35; length: 7; color: Theme.sun; eulerRotation.z: 150 }
+                Model { source: "#Sphere"; position: Qt.vector3d(3.3, 5.6, 0); scale: Qt.vector3d(0.012, 0.02, 0.012)
+                        materials: PrincipledMaterial { baseColor: Theme.grape } }
+            }
+        }
+        DaySign {
+            objectName: "thursday"
+            picture: "qrc:/content/ar/day_thursday.png"
+            mirrored: true
+            size: 13
+            position: Qt.vector3d(8, 0, -31)
+            eulerRotation.y: 75
+        }
+
+        // Friday's sign, beside the board.
+        DaySign {
+            objectName: "friday"
+            picture: "qrc:/content/ar/day_friday.png"
+            mirrored: true
+            size: 13
+            position: Qt.vector3d(-24, 0, -4)
+            eulerRotation.y: 90
+        }
+
+        // Sunday: a kite in the sky on its string.
+        Node {
+            position: Qt.vector3d(-10, 30, 34)
+            SequentialAnimation on eulerRotation.x {
+                loops: Animation.Infinite
+                NumberAnimation { to: 12; duration: 1300; easing.type: Easing.InOutSine }
+                NumberAnimation { to: -12; duration: 1300; easing.type: Easing.InOutSine }
+            }
+            Repeater3D {
+                model: [[Theme.coral, 0], [Theme.sun, 90], [Theme.ocean, 180], [Theme.mint, 270]]
+                delegate: Model {
+                    required property var modelData
+                    eulerRotation.y: 90
+                    eulerRotation.z: modelData[1]
+                    geometry: ExtrudedGeometry {
+                        depth: 0.3
+                        outline: [Qt.point(0, 0), Qt.point(4, 0), Qt.point(0, 6)]
+                    }
+                    materials: PrincipledMaterial { baseColor: modelData[0]; roughness: 0.6 }
+                }
+            }
+            Repeater3D {
+                model: 5
+                delegate: Model {
+                    required property int index
+                    source: "#Sphere"
+                    position: Qt.vector3d(0, -6 - index * 2.4, Math.sin(index) * 1.2)
+                    scale: Qt.vector3d(0.012, 0.012, 0.012)
+                    materials: PrincipledMaterial { baseColor: index % 2 ? Theme.coral : Theme.sun }
+                }
+            }
+        }
+        DaySign {
+            objectName: "sunday"
+            picture: "qrc:/content/ar/day_sunday.png"
+            mirrored: true
+            size: 13
+            position: Qt.vector3d(6, 0, 30)
+            eulerRotation.y: 110
+        }
+    }
+
+    Balloon {
+        objectName: "R3"
+        picture: "🎨"
+        text: "On Thursday I paint a picture!"
+        x: page.width * 0.06
+        y: page.height * 0.2
+    }
+    Balloon {
+        objectName: "R4"
+        picture: "♟️"
+        text: "On Friday I play chess!"
+        x: (page.width - width) / 2
+        y: page.height * 0.16
+    }
+    Balloon {
+        objectName: "R5"
+        picture: "🪁"
+        text: "On Sunday I fly my kite!"
+        tailLeft: false
+        x: page.width * 0.94 - width
+        y: page.height * 0.2
+    }
+}
