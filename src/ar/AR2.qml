@@ -14,13 +14,13 @@ ScreenBase {
     Item {
         objectName: "obj1"
         anchors.fill: parent
-        SchoolPage { count: 14; title: "What can you see?" }
+        SchoolPage { count: 14; title: "What can you see?"; FlyingScript { } }
     }
     Item {
         objectName: "obj2"
         anchors.fill: parent
         visible: false
-        SchoolPage { count: 17; title: "Even more school things!" }
+        SchoolPage { count: 17; title: "Even more school things!"; FlyingScript2 { } }
     }
 
     ActivityBar {
@@ -56,7 +56,7 @@ ScreenBase {
         objectName: "grp_intro"
         picture: "🎒✏️📚"
         title: "Flying School Things"
-        line: "Pencils, books and rulers are flying around! Tap one to hear its name."
+        line: "Pencils, books and rulers are flying around! Tap one to see its name."
         onStart: controller.closeIntro()
     }
 

@@ -8,12 +8,13 @@ Item {
     property string picture
     property color color: Theme.paper
     property bool tailLeft: true
+    property bool tailUp: false   // the tail on top, for a balloon under what speaks
 
     visible: false
     width: Math.min(560 * Theme.u, row.implicitWidth + 60 * Theme.u)
     height: Math.max(Theme.touch * 1.3, row.implicitHeight + 40 * Theme.u)
     z: 25
-    transformOrigin: tailLeft ? Item.BottomLeft : Item.BottomRight
+    transformOrigin: tailUp ? Item.Top : tailLeft ? Item.BottomLeft : Item.BottomRight
 
     onVisibleChanged: if (visible) pop.restart()
     NumberAnimation on scale { id: pop; from: 0.3; to: 1; duration: 320; easing.type: Easing.OutBack }
@@ -23,8 +24,8 @@ Item {
         width: 34 * Theme.u; height: width
         rotation: 45
         color: balloon.color
-        x: balloon.tailLeft ? 46 * Theme.u : balloon.width - 80 * Theme.u
-        y: balloon.height - height / 2 - 6 * Theme.u
+        x: balloon.tailUp ? (balloon.width - width) / 2 : balloon.tailLeft ? 46 * Theme.u : balloon.width - 80 * Theme.u
+        y: balloon.tailUp ? -height / 2 + 6 * Theme.u : balloon.height - height / 2 - 6 * Theme.u
         border.width: 3 * Theme.u
         border.color: Theme.shade
     }

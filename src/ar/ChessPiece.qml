@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick3D
+import QtQuick3D.Physics
 import Facets.Ui
 
 // A chess piece turned on a lathe, about 4 to 8.5 units tall on a base 3.2
 // across (a cell is 4). `kind`: 0 king, 1 queen, 2 rook, 3 knight, 4 bishop,
 // 5 pawn. The knight's head is a cut-out horse's head on its turned base.
-Node {
+// It is a body, so that a tap or a drag takes the whole piece.
+StaticRigidBody {
     id: piece
     property int kind: 5
     property bool light: true
@@ -36,6 +38,7 @@ Node {
     ]
 
     Model {
+        pickable: true
         geometry: LatheGeometry { segments: 20; profile: piece.base.concat(piece.bodies[piece.kind]) }
         materials: PrincipledMaterial { id: paint; baseColor: piece.paint; roughness: 0.3 }
     }
@@ -57,6 +60,7 @@ Node {
     // The knight's head, facing the other side.
     Model {
         visible: piece.kind === 3
+        pickable: true
         y: 1.6
         eulerRotation.y: piece.light ? 90 : -90
         geometry: ExtrudedGeometry {

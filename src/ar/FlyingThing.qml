@@ -6,12 +6,22 @@ import Facets.Ui
 // as it flies. The node itself is moved by the flying behaviour.
 Node {
     id: thing
-    property url picture
-    property real spin: 0
+    property string name
+    property int index
+    property int count: 17
+    readonly property url picture: "qrc:/content/ar/sticker_" + name + ".png"
+    readonly property real spin: index * 37
+
+    objectName: name
+    visible: index < count
+    // Resting places: rows from the top, four to a row, every other row
+    // shifted a little.
+    x: ((index % 4) - 1.5) * 150 + (Math.floor(index / 4) % 2) * 40
+    y: 150 - Math.floor(index / 4) * 105
 
     Model {
         id: tile
-        eulerRotation.y: 0
+        pickable: true
         geometry: ExtrudedGeometry { width: 84; height: 84; radius: 18; depth: 10; bevel: 3 }
         materials: PrincipledMaterial {
             roughness: 0.5

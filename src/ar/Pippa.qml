@@ -18,7 +18,7 @@ DynamicRigidBody {
     isKinematic: true
     gravityEnabled: false
     receiveContactReports: true
-    collisionShapes: CapsuleShape { diameter: 34; height: 60; y: 62; eulerRotation.z: 90 }
+    collisionShapes: CapsuleShape { diameter: 30; height: 88; y: 51; eulerRotation.z: 90 }
 
     onKickChanged: {
         if (pippa.kick === 1) {
@@ -134,8 +134,8 @@ DynamicRigidBody {
             }
             Model {
                 // the fringe
-                source: "#Sphere"; y: 14; z: -10; eulerRotation.x: 30
-                scale: Qt.vector3d(0.4, 0.14, 0.3)
+                source: "#Sphere"; y: 12.5; z: -9; eulerRotation.x: 28
+                scale: Qt.vector3d(0.38, 0.11, 0.26)
                 materials: hairPaint
             }
             Repeater3D {
@@ -231,6 +231,7 @@ DynamicRigidBody {
             NumberAnimation { target: leftArm; property: "eulerRotation.z"; to: 6; duration: 300 }
             NumberAnimation { target: rightArm; property: "eulerRotation.z"; to: -6; duration: 300 }
             NumberAnimation { target: head; property: "eulerRotation.x"; to: -14; duration: 300 }
+            NumberAnimation { target: figure; property: "eulerRotation.x"; to: -8; duration: 300 }
         }
         SequentialAnimation {
             loops: Animation.Infinite
@@ -251,7 +252,7 @@ DynamicRigidBody {
         NumberAnimation { targets: [leftLeg, rightLeg, figure]; property: "eulerRotation.z"; to: 0; duration: 350 }
         NumberAnimation { target: leftArm; property: "eulerRotation.z"; to: -12; duration: 350 }
         NumberAnimation { target: rightArm; property: "eulerRotation.z"; to: 12; duration: 350 }
-        NumberAnimation { targets: [leftArm, rightArm, head]; property: "eulerRotation.x"; to: 0; duration: 350 }
+        NumberAnimation { targets: [leftArm, rightArm, head, figure]; property: "eulerRotation.x"; to: 0; duration: 350 }
         NumberAnimation { target: figure; property: "y"; to: 0; duration: 350 }
         NumberAnimation { target: pippa; property: "x"; to: pippa.restX; duration: 350 }
         NumberAnimation { target: pippa; property: "z"; to: pippa.restZ; duration: 350 }
@@ -261,5 +262,5 @@ DynamicRigidBody {
     property real restX: 0
     property real restZ: 0
     property real stepX: 0
-    property real stepZ: -12
+    property real stepZ: -18
 }

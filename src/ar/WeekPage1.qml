@@ -42,6 +42,7 @@ Item {
         }
 
         DynamicsWorld {
+            running: true
             gravity: Qt.vector3d(0, -981, 0)
             typicalLength: 20
             typicalSpeed: 600
@@ -53,7 +54,7 @@ Item {
             collisionShapes: PlaneShape { }
             Model {
                 source: "#Rectangle"
-                scale: Qt.vector3d(12, 12, 1)
+                scale: Qt.vector3d(60, 60, 1)
                 materials: PrincipledMaterial { baseColor: Theme.grass; roughness: 1 }
             }
         }
@@ -107,6 +108,9 @@ Item {
             id: pippa
             objectName: "Pippa"
             eulerRotation.y: 90
+            onFootMeetsBall: moves.KickBall()
+            Pippa_Moves { id: moves }
+            Colisoes { }
         }
 
         // The ball, in front of Pippa's right foot.
@@ -152,20 +156,21 @@ Item {
             }
         }
 
-        // Tuesday's washing-up: a tub on a stool with dirty or clean plates
-        // and bubbles.
+        // Tuesday's washing-up: a bench in front of Pippa once she has
+        // turned, a tub of water on it, dirty or clean plates beside it, and
+        // bubbles.
         Node {
             id: kitchen
-            position: Qt.vector3d(-40, 0, 58)
-            eulerRotation.y: 30
+            position: Qt.vector3d(-37, 0, 37)
+            eulerRotation.y: -45
             Model {
-                y: 16
-                source: "#Cylinder"
-                scale: Qt.vector3d(0.84, 0.32, 0.84)
+                y: 15
+                eulerRotation.x: -90
+                geometry: ExtrudedGeometry { width: 110; height: 46; radius: 10; depth: 30; bevel: 3 }
                 materials: PrincipledMaterial { baseColor: Theme.wood; roughness: 0.8 }
             }
             Model {
-                x: -14; y: 32
+                y: 30
                 geometry: LatheGeometry {
                     segments: 28
                     profile: [Qt.point(0, 0), Qt.point(18, 0), Qt.point(25, 14), Qt.point(26, 15), Qt.point(23, 15),
@@ -174,7 +179,7 @@ Item {
                 materials: PrincipledMaterial { baseColor: Theme.ocean; roughness: 0.4 }
             }
             Model {
-                x: -14; y: 42
+                y: 40
                 eulerRotation.x: -90
                 source: "#Cylinder"
                 scale: Qt.vector3d(0.44, 0.44, 0.001)
@@ -186,7 +191,7 @@ Item {
                     model: 3
                     delegate: Node {
                         required property int index
-                        x: 26; y: 32 + index * 3
+                        x: 38; y: 30 + index * 3
                         Plate { }
                         Model {
                             source: "#Sphere"; y: 2; x: (index - 1) * 4; z: 3
@@ -203,15 +208,15 @@ Item {
                     model: 3
                     delegate: Node {
                         required property int index
-                        x: 26; y: 32 + index * 3
+                        x: 38; y: 30 + index * 3
                         Plate { }
                     }
                 }
                 Model {
-                    x: 26; y: 52
+                    x: 38; y: 50
                     source: "#Rectangle"
                     scale: Qt.vector3d(0.3, 0.3, 1)
-                    eulerRotation.y: -120
+                    eulerRotation.y: -45
                     materials: PrincipledMaterial {
                         lighting: PrincipledMaterial.NoLighting
                         alphaMode: PrincipledMaterial.Blend
@@ -233,14 +238,14 @@ Item {
                         id: bubble
                         required property int index
                         source: "#Sphere"
-                        x: -14 + (index % 3 - 1) * 12; z: (index % 2) * 10 - 5
+                        x: (index % 3 - 1) * 12; z: (index % 2) * 10 - 5
                         property real size: 0.06 + (index % 3) * 0.025
                         scale: Qt.vector3d(size, size, size)
                         materials: PrincipledMaterial { baseColor: Theme.bubble; opacity: 0.55; roughness: 0.05; metalness: 0.1 }
                         SequentialAnimation on y {
                             loops: Animation.Infinite
                             PauseAnimation { duration: bubble.index * 130 }
-                            NumberAnimation { from: 44; to: 95; duration: 1300; easing.type: Easing.OutSine }
+                            NumberAnimation { from: 42; to: 100; duration: 1300; easing.type: Easing.OutSine }
                         }
                     }
                 }
@@ -253,12 +258,14 @@ Item {
             picture: "qrc:/content/ar/day_monday.png"
             position: Qt.vector3d(60, 0, -150)
             eulerRotation.y: page.facing(60, -150)
+            ClickButons { }
         }
         DaySign {
             objectName: "tuesday"
             picture: "qrc:/content/ar/day_tuesday.png"
             position: Qt.vector3d(40, 0, 120)
             eulerRotation.y: page.facing(40, 120)
+            Click_tuesday { }
         }
     }
 
@@ -274,8 +281,8 @@ Item {
         picture: "🧽"
         text: "On Tuesday I wash the dishes!"
         tailLeft: false
-        x: page.width * 0.84 - width
-        y: page.height * 0.24
+        x: page.width * 0.97 - width
+        y: page.height * 0.3
     }
 
     property int awayTicks: 0

@@ -24,9 +24,9 @@ Item {
 
         PerspectiveCamera {
             id: camera
-            position: Qt.vector3d(52, 40, 0)
+            position: Qt.vector3d(56, 42, 0)
             eulerRotation: Qt.vector3d(-34, 90, 0)
-            fieldOfView: 46
+            fieldOfView: 50
             clipNear: 1
             clipFar: 600
         }
@@ -44,13 +44,23 @@ Item {
             brightness: 0.45
         }
 
-        // A picnic rug on the grass under everything.
+        // The lawn, and a picnic rug under the board.
         Model {
             eulerRotation.x: -90
             y: -1.2
             source: "#Rectangle"
-            scale: Qt.vector3d(4, 4, 1)
+            scale: Qt.vector3d(20, 20, 1)
             materials: PrincipledMaterial { baseColor: Theme.grass; roughness: 1 }
+        }
+        Model {
+            eulerRotation.x: -90
+            y: -1.1
+            source: "#Rectangle"
+            scale: Qt.vector3d(0.5, 0.5, 1)
+            materials: PrincipledMaterial {
+                roughness: 1
+                baseColorMap: Texture { source: "qrc:/content/ar/rug.png"; scaleU: 6; scaleV: 6 }
+            }
         }
 
         // Friday: the chess board.
@@ -60,6 +70,7 @@ Item {
             property int chess_anim: 0
             Model {
                 objectName: "board"
+                pickable: true
                 y: -0.5
                 eulerRotation.x: -90
                 geometry: ExtrudedGeometry { width: 36; height: 36; radius: 1.2; depth: 1; bevel: 0.3 }
@@ -68,16 +79,24 @@ Item {
                     baseColorMap: Texture { source: "qrc:/content/ar/chessboard.png" }
                 }
             }
-            Repeater3D {
-                model: 32
-                delegate: ChessPiece {
-                    required property int index
-                    readonly property int cell: index < 16 ? index : index + 32
-                    readonly property var backRank: [2, 3, 4, 1, 0, 4, 3, 2]
-                    kind: cell < 8 || cell >= 56 ? backRank[cell % 8] : 5
-                    light: cell < 16
-                    x: 14 - 4 * Math.floor(cell / 8)
-                    z: 4 * (cell % 8) - 14
+            // The copies of the piece templates (ChessUiEngine.SetupPieces).
+            Node { id: pieces; objectName: "pieces" }
+            // The cell last tapped or landed on.
+            Model {
+                objectName: "cell_highlight"
+                visible: false
+                y: 0.08
+                eulerRotation.x: -90
+                geometry: ExtrudedGeometry { width: 3.8; height: 3.8; radius: 0.5; depth: 0.1 }
+                materials: PrincipledMaterial {
+                    baseColor: Theme.glow
+                    emissiveFactor: Qt.vector3d(0.6, 0.5, 0.1)
+                    opacity: 0.8
+                }
+                SequentialAnimation on opacity {
+                    loops: Animation.Infinite
+                    NumberAnimation { to: 0.45; duration: 450 }
+                    NumberAnimation { to: 0.85; duration: 450 }
                 }
             }
             SequentialAnimation on y {
@@ -88,9 +107,31 @@ Item {
             }
         }
 
+        // The pieces' templates: white and black, by kind (king, queen, rook,
+        // knight, bishop, pawn).
+        Template { id: wK; ChessPiece { kind: 0; light: true } }
+        Template { id: wQ; ChessPiece { kind: 1; light: true } }
+        Template { id: wR; ChessPiece { kind: 2; light: true } }
+        Template { id: wN; ChessPiece { kind: 3; light: true } }
+        Template { id: wB; ChessPiece { kind: 4; light: true } }
+        Template { id: wP; ChessPiece { kind: 5; light: true } }
+        Template { id: bK; ChessPiece { kind: 0; light: false } }
+        Template { id: bQ; ChessPiece { kind: 1; light: false } }
+        Template { id: bR; ChessPiece { kind: 2; light: false } }
+        Template { id: bN; ChessPiece { kind: 3; light: false } }
+        Template { id: bB; ChessPiece { kind: 4; light: false } }
+        Template { id: bP; ChessPiece { kind: 5; light: false } }
+        ChessUiEngine {
+            whitePieceTemplates: [wK, wQ, wR, wN, wB, wP]
+            blackPieceTemplates: [bK, bQ, bR, bN, bB, bP]
+            pieces: pieces
+        }
+        DragDropScript { within: pieces }
+        ChessControls { }
+
         // Thursday: an easel with a painting, a brush at work.
         Node {
-            position: Qt.vector3d(-2, 0, -34)
+            position: Qt.vector3d(-4, 0, -30)
             eulerRotation.y: 60
             Repeater3D {
                 model: [-6, 6]
@@ -129,8 +170,9 @@ Item {
             picture: "qrc:/content/ar/day_thursday.png"
             mirrored: true
             size: 13
-            position: Qt.vector3d(8, 0, -31)
+            position: Qt.vector3d(12, 0, -27)
             eulerRotation.y: 75
+            Click_thursday { }
         }
 
         // Friday's sign, beside the board.
@@ -141,11 +183,12 @@ Item {
             size: 13
             position: Qt.vector3d(-24, 0, -4)
             eulerRotation.y: 90
+            Click_friday2 { }
         }
 
         // Sunday: a kite in the sky on its string.
         Node {
-            position: Qt.vector3d(-10, 30, 34)
+            position: Qt.vector3d(-6, 21, 29)
             SequentialAnimation on eulerRotation.x {
                 loops: Animation.Infinite
                 NumberAnimation { to: 12; duration: 1300; easing.type: Easing.InOutSine }
@@ -180,8 +223,29 @@ Item {
             picture: "qrc:/content/ar/day_sunday.png"
             mirrored: true
             size: 13
-            position: Qt.vector3d(6, 0, 30)
-            eulerRotation.y: 110
+            position: Qt.vector3d(12, 0, 27)
+            eulerRotation.y: 105
+            Click_sunday { }
+        }
+    }
+
+    // The name of the cell last tapped, over the board.
+    Rectangle {
+        objectName: "cell_name"
+        property alias text: cellName.text
+        visible: false
+        width: cellName.implicitWidth + 36 * Theme.u
+        height: cellName.implicitHeight + 16 * Theme.u
+        radius: height / 2
+        color: Theme.night
+        z: 24
+        Text {
+            id: cellName
+            anchors.centerIn: parent
+            color: Theme.glow
+            font.family: Theme.font
+            font.bold: true
+            font.pixelSize: Theme.headSize
         }
     }
 
@@ -189,22 +253,23 @@ Item {
         objectName: "R3"
         picture: "🎨"
         text: "On Thursday I paint a picture!"
-        x: page.width * 0.06
-        y: page.height * 0.2
+        x: page.width * 0.03
+        y: page.height * 0.17
     }
     Balloon {
         objectName: "R4"
         picture: "♟️"
         text: "On Friday I play chess!"
+        tailUp: true
         x: (page.width - width) / 2
-        y: page.height * 0.16
+        y: page.height * 0.85
     }
     Balloon {
         objectName: "R5"
         picture: "🪁"
         text: "On Sunday I fly my kite!"
         tailLeft: false
-        x: page.width * 0.94 - width
-        y: page.height * 0.2
+        x: page.width * 0.97 - width
+        y: page.height * 0.17
     }
 }

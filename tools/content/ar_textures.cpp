@@ -136,6 +136,17 @@ QImage chessBoard() {
   return image;
 }
 
+// A red gingham picnic rug, one tile of it (it repeats).
+QImage rug() {
+  const int size = 128;
+  QImage image = canvas(size, size, QColor(0xFF, 0xFF, 0xFF));
+  QPainter p(&image);
+  const QColor red(0xE5, 0x4B, 0x4B, 150);
+  p.fillRect(QRectF(0, 0, size / 2.0, size), red);
+  p.fillRect(QRectF(0, 0, size, size / 2.0), red);
+  return image;
+}
+
 // A child's painting on the easel: a sun, a house, a tree and flowers.
 QImage painting() {
   const int w = 512, h = 400;
@@ -222,6 +233,7 @@ std::vector<Texture> arTextures(const EmojiFont& emoji) {
   out.push_back({"ball", ball()});
   out.push_back({"chessboard", chessBoard()});
   out.push_back({"painting", painting()});
+  out.push_back({"rug", rug()});
   out.push_back({"sparkle", glyphAlone("✨", emoji)});
   const QColor rims[] = {QColor(0xFF, 0x6B, 0x6B), QColor(0xFF, 0xC4, 0x3D), QColor(0x2E, 0xC4, 0xB6),
                          QColor(0x3A, 0x86, 0xFF), QColor(0x8E, 0x6C, 0xEF), QColor(0x5C, 0xC3, 0x5C)};
