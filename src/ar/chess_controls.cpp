@@ -48,9 +48,11 @@ void ChessControls::update(float) {
 
 void ChessControls::land(Node piece) {
   if (!piece) return;
-  // Straight down from high above the piece: the cell under it.
-  const QVector3D at = piece.position3D();
-  const int cell = engine_->RaycastCell(Ray{QVector3D(at.x(), at.y() + 50, at.z()), QVector3D(0, -1, 0)});
+  // The cell the student sees under the piece: on along the camera's ray
+  // through its foot, from just past the piece.
+  const QVector3D foot = piece.position3D();
+  const QVector3D along = (foot - sceneView().camera().position3D()).normalized();
+  const int cell = engine_->RaycastCell(Ray{foot + along * 2.5f, along});
   if (cell < 0) {
     piece.setPosition3D(pickedAt_);
     return;
