@@ -5,7 +5,7 @@
 
 namespace facets {
 
-class RA : public ArActivity {
+class RA : public facets::ArActivity {
   Q_OBJECT
   QML_NAMED_ELEMENT(RA)
  public:

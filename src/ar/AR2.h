@@ -4,7 +4,7 @@
 
 namespace facets {
 
-class RA2 : public ArActivity {
+class RA2 : public facets::ArActivity {
   Q_OBJECT
   QML_NAMED_ELEMENT(RA2)
  public:

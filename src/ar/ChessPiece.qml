@@ -48,14 +48,14 @@ StaticRigidBody {
         y: 7.9
         source: "#Cube"
         scale: Qt.vector3d(0.004, 0.018, 0.004)
-        materials: paint
+        materials: [paint]
     }
     Model {
         visible: piece.kind === 0
         y: 8.1
         source: "#Cube"
         scale: Qt.vector3d(0.012, 0.004, 0.004)
-        materials: paint
+        materials: [paint]
     }
     // The knight's head, facing the other side.
     Model {
@@ -70,6 +70,6 @@ StaticRigidBody {
                       Qt.point(2.0, 3.4), Qt.point(1.6, 4.1), Qt.point(0.5, 4.6), Qt.point(0.2, 5.1),
                       Qt.point(-0.3, 4.6), Qt.point(-1.0, 4.1), Qt.point(-1.4, 2.8), Qt.point(-1.35, 1.2)]
         }
-        materials: paint
+        materials: [paint]
     }
 }

@@ -3,6 +3,7 @@ import Facets.Ui
 
 // The big next or back button at a side of an activity page.
 IconButton {
+    id: arrow
     property bool forward: true
     glyph: forward ? "➡️" : "⬅️"
     color: Theme.sun
@@ -10,7 +11,7 @@ IconButton {
     height: width
     z: 20
     SequentialAnimation on scale {
-        running: visible
+        running: arrow.visible
         loops: Animation.Infinite
         NumberAnimation { to: 1.08; duration: 600; easing.type: Easing.InOutSine }
         NumberAnimation { to: 1; duration: 600; easing.type: Easing.InOutSine }

@@ -136,7 +136,7 @@ DynamicRigidBody {
                 // the fringe
                 source: "#Sphere"; y: 12.5; z: -9; eulerRotation.x: 28
                 scale: Qt.vector3d(0.38, 0.11, 0.26)
-                materials: hairPaint
+                materials: [hairPaint]
             }
             Repeater3D {
                 model: [-1, 1]
@@ -144,7 +144,7 @@ DynamicRigidBody {
                     id: side
                     required property int modelData
                     Model { source: "#Sphere"; x: 25 * side.modelData; y: -2; z: 6; scale: Qt.vector3d(0.17, 0.2, 0.17)
-                            materials: hairPaint }
+                            materials: PrincipledMaterial { baseColor: Theme.hair; roughness: 0.55 } }
                     Model { source: "#Sphere"; x: 21 * side.modelData; y: 5; z: 5; scale: Qt.vector3d(0.07, 0.07, 0.07)
                             materials: PrincipledMaterial { baseColor: Theme.sun } }
                     // an eye with its shine, and a rosy cheek

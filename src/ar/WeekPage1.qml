@@ -190,11 +190,12 @@ Item {
                 Repeater3D {
                     model: 3
                     delegate: Node {
+                        id: dirty
                         required property int index
                         x: 38; y: 30 + index * 3
                         Plate { }
                         Model {
-                            source: "#Sphere"; y: 2; x: (index - 1) * 4; z: 3
+                            source: "#Sphere"; y: 2; x: (dirty.index - 1) * 4; z: 3
                             scale: Qt.vector3d(0.06, 0.02, 0.05)
                             materials: PrincipledMaterial { baseColor: Theme.dirt; roughness: 1 }
                         }

@@ -197,24 +197,26 @@ Item {
             Repeater3D {
                 model: [[Theme.coral, 0], [Theme.sun, 90], [Theme.ocean, 180], [Theme.mint, 270]]
                 delegate: Model {
+                    id: sail
                     required property var modelData
                     eulerRotation.y: 90
-                    eulerRotation.z: modelData[1]
+                    eulerRotation.z: sail.modelData[1]
                     geometry: ExtrudedGeometry {
                         depth: 0.3
                         outline: [Qt.point(0, 0), Qt.point(4, 0), Qt.point(0, 6)]
                     }
-                    materials: PrincipledMaterial { baseColor: modelData[0]; roughness: 0.6 }
+                    materials: PrincipledMaterial { baseColor: sail.modelData[0]; roughness: 0.6 }
                 }
             }
             Repeater3D {
                 model: 5
                 delegate: Model {
+                    id: bow
                     required property int index
                     source: "#Sphere"
-                    position: Qt.vector3d(0, -6 - index * 2.4, Math.sin(index) * 1.2)
+                    position: Qt.vector3d(0, -6 - bow.index * 2.4, Math.sin(bow.index) * 1.2)
                     scale: Qt.vector3d(0.012, 0.012, 0.012)
-                    materials: PrincipledMaterial { baseColor: index % 2 ? Theme.coral : Theme.sun }
+                    materials: PrincipledMaterial { baseColor: bow.index % 2 ? Theme.coral : Theme.sun }
                 }
             }
         }

@@ -12,7 +12,7 @@ namespace facets {
 
 class FunctionsClass;
 
-class ArActivity : public Behaviour {
+class ArActivity : public facets::Behaviour {
   Q_OBJECT
   QML_ANONYMOUS
  public:

@@ -13,7 +13,7 @@ namespace facets {
 class ChessUiEngine;
 class DragDropScript;
 
-class ChessControls : public Behaviour {
+class ChessControls : public facets::Behaviour {
   Q_OBJECT
   QML_ELEMENT
  public:

@@ -13,7 +13,7 @@
 
 namespace facets {
 
-class ChessUiEngine : public Behaviour {
+class ChessUiEngine : public facets::Behaviour {
   Q_OBJECT
   QML_ELEMENT
   // Piece templates indexed by kind (King, Queen, Rook, Knight, Bishop, Pawn).

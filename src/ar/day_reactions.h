@@ -14,7 +14,7 @@ struct Reaction;
 struct ReactionStep;
 }  // namespace ar
 
-class DayReaction : public Behaviour {
+class DayReaction : public facets::Behaviour {
   Q_OBJECT
   QML_ANONYMOUS
  public:
@@ -34,7 +34,7 @@ class DayReaction : public Behaviour {
 };
 
 // Monday: R1, Pippa's kick.
-class clickButons : public DayReaction {
+class clickButons : public facets::DayReaction {
   Q_OBJECT
   QML_NAMED_ELEMENT(ClickButons)
  public:
@@ -47,7 +47,7 @@ class clickButons : public DayReaction {
 };
 
 // Tuesday: R2, Pippa turns to the tub and washes the dishes (8 s).
-class click_tuesday : public DayReaction {
+class click_tuesday : public facets::DayReaction {
   Q_OBJECT
   QML_NAMED_ELEMENT(Click_tuesday)
  public:
@@ -58,7 +58,7 @@ class click_tuesday : public DayReaction {
 };
 
 // Thursday: R3 for 5 s.
-class click_thursday : public DayReaction {
+class click_thursday : public facets::DayReaction {
   Q_OBJECT
   QML_NAMED_ELEMENT(Click_thursday)
  public:
@@ -69,7 +69,7 @@ class click_thursday : public DayReaction {
 };
 
 // Friday: R4 and the chess board's animation for 5 s.
-class click_friday2 : public DayReaction {
+class click_friday2 : public facets::DayReaction {
   Q_OBJECT
   QML_NAMED_ELEMENT(Click_friday2)
  public:
@@ -80,7 +80,7 @@ class click_friday2 : public DayReaction {
 };
 
 // Sunday: R5 for 5 s.
-class click_sunday : public DayReaction {
+class click_sunday : public facets::DayReaction {
   Q_OBJECT
   QML_NAMED_ELEMENT(Click_sunday)
  public:

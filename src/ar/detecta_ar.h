@@ -7,7 +7,7 @@
 
 namespace facets {
 
-class DetectaAR : public Behaviour {
+class DetectaAR : public facets::Behaviour {
   Q_OBJECT
   QML_ELEMENT
  public:

@@ -10,7 +10,7 @@
 
 namespace facets {
 
-class DragDropScript : public Behaviour {
+class DragDropScript : public facets::Behaviour {
   Q_OBJECT
   QML_ELEMENT
   // When set, only objects inside this node are dragged (a press on anything

@@ -11,7 +11,7 @@
 
 namespace facets {
 
-class FlyingObjects : public Behaviour {
+class FlyingObjects : public facets::Behaviour {
   Q_OBJECT
   QML_ANONYMOUS
  public:
@@ -32,7 +32,7 @@ class FlyingObjects : public Behaviour {
   std::vector<ar::Vec3> at_;
 };
 
-class flyingScript : public FlyingObjects {
+class flyingScript : public facets::FlyingObjects {
   Q_OBJECT
   QML_NAMED_ELEMENT(FlyingScript)
  public:
@@ -44,7 +44,7 @@ class flyingScript : public FlyingObjects {
   void ready() override;
 };
 
-class flyingScript2 : public FlyingObjects {
+class flyingScript2 : public facets::FlyingObjects {
   Q_OBJECT
   QML_NAMED_ELEMENT(FlyingScript2)
  public:

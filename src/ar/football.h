@@ -9,7 +9,7 @@ namespace facets {
 
 // On the character; the kick animation calls KickBall() when the foot meets
 // the ball.
-class Pippa_Moves : public Behaviour {
+class Pippa_Moves : public facets::Behaviour {
   Q_OBJECT
   QML_ELEMENT
  public:
@@ -26,7 +26,7 @@ class Pippa_Moves : public Behaviour {
 
 // On the character: each contact its capsule starts pushes the ball along
 // world -z, (0, 0, -50000) as an acceleration for one physics step.
-class Colisoes : public Behaviour {
+class Colisoes : public facets::Behaviour {
   Q_OBJECT
   QML_ELEMENT
  public:

@@ -10,7 +10,7 @@ namespace facets {
 // Writes the name of each object tapped in its 3D view to the log; with a
 // `caption` text object beside the view, also shows the name there for a
 // moment.
-class CkickManager : public Behaviour {
+class CkickManager : public facets::Behaviour {
   Q_OBJECT
   QML_ELEMENT
  public:
@@ -24,7 +24,7 @@ class CkickManager : public Behaviour {
 };
 
 // No reaction.
-class PhotoCp : public Behaviour {
+class PhotoCp : public facets::Behaviour {
   Q_OBJECT
   QML_ELEMENT
  public:

@@ -34,7 +34,7 @@ class ShapeGeometry : public QQuick3DGeometry {
 };
 
 // A profile turned about the y axis (vases, plates, chess pieces, limbs).
-class LatheGeometry : public ShapeGeometry {
+class LatheGeometry : public facets::ShapeGeometry {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QVariantList profile READ profile WRITE setProfile NOTIFY profileChanged)
@@ -65,7 +65,7 @@ class LatheGeometry : public ShapeGeometry {
 
 // An outline pushed along z with rounded edges (plates, signs, tiles). Without
 // an outline it is a rounded rectangle of width x height and corner radius.
-class ExtrudedGeometry : public ShapeGeometry {
+class ExtrudedGeometry : public facets::ShapeGeometry {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QVariantList outline READ outline WRITE setOutline NOTIFY outlineChanged)
