@@ -30,13 +30,14 @@ Item {
         border.width: card.activeFocus ? 6 * Theme.u : 0
         border.color: Theme.sun
     }
+    // The picture and the words, centred in the card.
     Rectangle {
         id: badge
         width: Math.min(card.width * 0.62, card.height * 0.46)
         height: width
         radius: width / 2
         anchors.horizontalCenter: parent.horizontalCenter
-        y: card.height * 0.1
+        y: (card.height - 12 * Theme.u - badge.height - words.height - 22 * Theme.u) / 2
         color: Theme.paper
         Text {
             id: emoji
@@ -52,6 +53,7 @@ Item {
         }
     }
     Column {
+        id: words
         anchors.horizontalCenter: parent.horizontalCenter
         y: badge.y + badge.height + 22 * Theme.u
         width: card.width - 48 * Theme.u

@@ -192,8 +192,8 @@ DynamicRigidBody {
         }
     }
 
-    // A side kick to her right: wind up, swing out (the foot meets the
-    // ball), cheer.
+    // A side kick to her right: wind up, step and swing out (the foot meets
+    // the ball), cheer; she steps back when "kick" returns to 0.
     SequentialAnimation {
         id: kicking
         ParallelAnimation {
@@ -212,8 +212,6 @@ DynamicRigidBody {
             NumberAnimation { target: rightLeg; property: "eulerRotation.z"; to: 30; duration: 300; easing.type: Easing.OutQuad }
             NumberAnimation { target: leftArm; property: "eulerRotation.z"; to: -150; duration: 300; easing.type: Easing.OutBack }
             NumberAnimation { target: rightArm; property: "eulerRotation.z"; to: 150; duration: 300; easing.type: Easing.OutBack }
-            NumberAnimation { target: pippa; property: "x"; to: pippa.restX; duration: 300 }
-            NumberAnimation { target: pippa; property: "z"; to: pippa.restZ; duration: 300 }
         }
         SequentialAnimation {
             loops: 3
