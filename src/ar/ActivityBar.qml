@@ -31,6 +31,7 @@ Item {
         color: Theme.paper
         opacity: 0.94
         Text {
+            textFormat: Text.PlainText
             id: label
             anchors.centerIn: parent
             text: bar.title

@@ -40,6 +40,7 @@ Item {
         y: (card.height - 12 * Theme.u - badge.height - words.height - 22 * Theme.u) / 2
         color: Theme.paper
         Text {
+            textFormat: Text.PlainText
             id: emoji
             anchors.centerIn: parent
             text: card.picture
@@ -59,6 +60,7 @@ Item {
         width: card.width - 48 * Theme.u
         spacing: 10 * Theme.u
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: card.title
@@ -70,6 +72,7 @@ Item {
             minimumPixelSize: Theme.smallSize
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: card.line

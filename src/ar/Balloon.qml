@@ -41,6 +41,7 @@ Item {
         anchors.centerIn: parent
         spacing: 14 * Theme.u
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             visible: balloon.picture.length > 0
             text: balloon.picture
@@ -48,6 +49,7 @@ Item {
             font.pixelSize: 44 * Theme.u
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, 420 * Theme.u)
             text: balloon.text

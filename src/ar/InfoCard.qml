@@ -17,6 +17,7 @@ Card {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 20 * Theme.u
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: card.picture
             font.family: Theme.emoji

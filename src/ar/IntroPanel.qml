@@ -28,6 +28,7 @@ Rectangle {
             width: card.width - 90 * Theme.u
             spacing: 20 * Theme.u
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: panel.picture
                 font.family: Theme.emoji

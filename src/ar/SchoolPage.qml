@@ -58,6 +58,7 @@ Item {
     }
 
     Text {
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         y: 128 * Theme.u
         text: page.title
@@ -86,6 +87,7 @@ Item {
         onVisibleChanged: if (visible) bounce.restart()
         NumberAnimation on scale { id: bounce; from: 0.4; to: 1; duration: 300; easing.type: Easing.OutBack }
         Text {
+            textFormat: Text.PlainText
             id: word
             anchors.centerIn: parent
             color: Theme.ink

@@ -242,6 +242,7 @@ Item {
         color: Theme.night
         z: 24
         Text {
+            textFormat: Text.PlainText
             id: cellName
             anchors.centerIn: parent
             color: Theme.glow
