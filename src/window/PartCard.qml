@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Facets.Ui
+
+// A part of the lesson on the stamp board: its stamp sits at the top (the
+// board's stamps lie over it), its name below, and a tap opens it.
+AbstractButton {
+    id: card
+    property string letter
+    property string label
+    property color color: Theme.ocean
+    property real stampSide: 100
+    scale: pressed ? 0.96 : 1
+    Behavior on scale { NumberAnimation { duration: 80 } }
+    background: Card { color: Theme.paper }
+    contentItem: Item {
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: card.stampSide + 30 * Theme.u
+            text: "Part " + card.letter
+            color: card.color
+            font.family: Theme.font
+            font.bold: true
+            font.pixelSize: Theme.bodySize
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: card.stampSide + 66 * Theme.u
+            width: card.width - 16 * Theme.u
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: card.label
+            color: Theme.ink
+            font.family: Theme.font
+            font.bold: true
+            font.pixelSize: Theme.smallSize
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 22 * Theme.u
+            width: card.width * 0.7
+            height: Theme.touch * 0.8
+            radius: height / 2
+            color: card.color
+            Text {
+                anchors.centerIn: parent
+                text: "Go! ▶"
+                color: "white"
+                font.family: Theme.font
+                font.bold: true
+                font.pixelSize: Theme.bodySize
+            }
+        }
+    }
+}
