@@ -29,7 +29,7 @@ const std::map<QString, Verb>& verbs() {
       {QStringLiteral("gallery"), {2, true}},       {QStringLiteral("mic"), {1, true}},
       {QStringLiteral("screenshot"), {1, true}},    {QStringLiteral("expect-screen"), {1, false}},
       {QStringLiteral("expect-shown"), {1, false}}, {QStringLiteral("expect-hidden"), {1, false}},
-      {QStringLiteral("expect-text"), {2, false}},
+      {QStringLiteral("expect-text"), {2, false}},  {QStringLiteral("drag"), {2, false}},
   };
   return v;
 }
@@ -101,7 +101,8 @@ void Automation::shotOfLastStep() {
 // The steps that need a shown object wait for it, in real time, before they
 // fail.
 bool Automation::waitsForObject(const ScriptStep& s) {
-  return s.verb == QLatin1String("tap") || s.verb == QLatin1String("type") || s.verb == QLatin1String("expect-shown");
+  return s.verb == QLatin1String("tap") || s.verb == QLatin1String("drag") || s.verb == QLatin1String("type") ||
+         s.verb == QLatin1String("expect-shown");
 }
 
 bool Automation::step(double dt) {
@@ -113,8 +114,9 @@ bool Automation::step(double dt) {
   // The state a step led to, once its frame has run.
   shotOfLastStep();
   if (next_ >= steps_.size()) return false;
-  // A student's tap comes once the screen takes taps (see Stage::setTapGuard).
-  if (steps_[next_].verb == QLatin1String("tap") && !stage_.takesTaps()) return true;
+  // A student's tap or drag comes once the screen takes taps (see Stage::setTapGuard).
+  const bool touches = steps_[next_].verb == QLatin1String("tap") || steps_[next_].verb == QLatin1String("drag");
+  if (touches && !stage_.takesTaps()) return true;
   const ScriptStep& s = steps_[next_];
   QString why;
   const bool done = run(s, &why);
@@ -155,6 +157,17 @@ bool Automation::run(const ScriptStep& s, QString* why) {
     if (!n) return *why = QStringLiteral("no shown object \"%1\"").arg(s.args[0]), false;
     stage_.grab();  // what the student sees: positioners laid out, as after a rendered frame
     synthetic_input::click(window_, n);
+    return true;
+  }
+  if (verb == QLatin1String("drag")) {
+    Node from = shown(s.args[0]), to = shown(s.args[1]);
+    if (!from || !to) return *why = QStringLiteral("no shown object \"%1\"").arg(from ? s.args[1] : s.args[0]), false;
+    window_.grabWindow();
+    const QPointF a = from.item()->mapToScene(QPointF(from.width() / 2, from.height() / 2));
+    const QPointF b = to.item()->mapToScene(QPointF(to.width() / 2, to.height() / 2));
+    synthetic_input::press(window_, a);
+    for (int k = 1; k <= 10; ++k) synthetic_input::move(window_, a + (b - a) * (k / 10.0));
+    synthetic_input::release(window_, b);
     return true;
   }
   if (verb == QLatin1String("type")) {

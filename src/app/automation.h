@@ -4,8 +4,9 @@
 //
 //   tap NAME               real pointer click at a shown object's centre, once
 //                          the screen takes taps (a moment after its load);
-//                          tap, type and expect-shown wait up to 3 s of real
-//                          time for their object to be shown
+//                          tap, drag, type and expect-shown wait up to 3 s of
+//                          real time for their object to be shown
+//   drag NAME TARGET       real pointer drag from a shown object's centre to another's
 //   type NAME TEXT         focus a shown field and type TEXT
 //   back                   press the back key
 //   wait SECONDS           let SECONDS of frames pass

@@ -1,6 +1,11 @@
 #include "platform/video.h"
 
 #include <QAudioDevice>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QAudioOutput>
 #include <QMediaMetaData>
 #include <QMediaDevices>
@@ -10,6 +15,27 @@
 
 namespace facets {
 namespace {
+
+// The GStreamer backend reads files, not resources: a shipped clip is
+// played from a copy in the cache folder, made once.
+QUrl playable(const QUrl& clip) {
+  if (clip.scheme() != QLatin1String("qrc")) return clip;
+  const QFileInfo resource(QLatin1Char(':') + clip.path());
+  QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  if (dir.isEmpty()) dir = QDir::tempPath();
+  const QString path = dir + QStringLiteral("/clips/") + resource.fileName();
+  if (QFileInfo(path).size() != resource.size()) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile in(resource.filePath());
+    QSaveFile out(path);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) != resource.size() ||
+        !out.commit()) {
+      log::write(QStringLiteral("<facets>video: cannot copy %1 to %2").arg(clip.toString(), path));
+      return clip;
+    }
+  }
+  return QUrl::fromLocalFile(path);
+}
 
 class QtVideoPlayer : public VideoPlayer {
  public:
@@ -29,7 +55,7 @@ class QtVideoPlayer : public VideoPlayer {
     player_.setVideoOutput(area);
     if (audio_) player_.setAudioOutput(audio_.get());
     player_.setLoops(loop ? QMediaPlayer::Infinite : 1);
-    player_.setSource(clip);
+    player_.setSource(playable(clip));
     if (player_.audioTracks().size() > 0) player_.setActiveAudioTrack(0);
   }
   bool prepared() const override {

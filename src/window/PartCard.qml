@@ -10,6 +10,7 @@ AbstractButton {
     property string label
     property color color: Theme.ocean
     property real stampSide: 100
+    property string picture
     scale: pressed ? 0.96 : 1
     Behavior on scale { NumberAnimation { duration: 80 } }
     background: Card { color: Theme.paper }
@@ -34,6 +35,13 @@ AbstractButton {
             font.family: Theme.font
             font.bold: true
             font.pixelSize: Theme.smallSize
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: card.stampSide + 100 * Theme.u + (card.height - card.stampSide - 100 * Theme.u - Theme.touch - 30 * Theme.u - height) / 2
+            text: card.picture
+            font.family: Theme.emoji
+            font.pixelSize: Math.min(card.width * 0.42, Math.max(10, card.height - card.stampSide - Theme.touch - 150 * Theme.u))
         }
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -45,10 +45,10 @@ ScreenBase {
     readonly property real stampSide: Math.min(screen.cardW * 0.82, screen.h * 0.25)
 
     Repeater {
-        model: [["clickLabel1", "A", "Amira's day", Theme.coral],
-                ["clickLabel2", "B", "At school", Theme.ocean],
-                ["clickLabel3", "C", "Green School", Theme.mint],
-                ["clickLabel4", "D", "Omar's story", Theme.grape]]
+        model: [["clickLabel1", "A", "Amira's day", Theme.coral, "👧"],
+                ["clickLabel2", "B", "At school", Theme.ocean, "🎒"],
+                ["clickLabel3", "C", "Green School", Theme.mint, "🌳"],
+                ["clickLabel4", "D", "Omar's story", Theme.grape, "👦"]]
         delegate: PartCard {
             required property var modelData
             required property int index
@@ -56,6 +56,7 @@ ScreenBase {
             letter: modelData[1]
             label: modelData[2]
             color: modelData[3]
+            picture: modelData[4]
             x: screen.w * 0.03 + index * (screen.cardW + screen.cardGap)
             y: screen.cardY
             width: screen.cardW
@@ -239,9 +240,9 @@ ScreenBase {
         onBack: controller.BacktoMenu()
         Card {
             x: screen.w * 0.03
-            y: screen.h * 0.15
+            y: screen.h * 0.145
             width: screen.w * 0.76
-            height: screen.h * 0.22
+            height: screen.h * 0.2
             Image {
                 id: amira
                 x: 12 * screen.u; y: 10 * screen.u
@@ -259,7 +260,7 @@ ScreenBase {
             }
         }
         Body {
-            x: screen.w * 0.03; y: screen.h * 0.385
+            x: screen.w * 0.03; y: screen.h * 0.35
             font.pixelSize: Theme.smallSize
             color: Theme.inkSoft
             text: "Turn on the sentences that are true!"
@@ -411,9 +412,9 @@ ScreenBase {
         onBack: controller.BacktoMenu()
         Card {
             x: screen.w * 0.03
-            y: screen.h * 0.14
+            y: screen.h * 0.135
             width: screen.w * 0.76
-            height: screen.h * 0.25
+            height: screen.h * 0.225
             Image {
                 id: school
                 x: 12 * screen.u; y: 10 * screen.u
@@ -431,7 +432,7 @@ ScreenBase {
             }
         }
         Body {
-            x: screen.w * 0.03; y: screen.h * 0.405
+            x: screen.w * 0.03; y: screen.h * 0.362
             font.pixelSize: Theme.smallSize
             color: Theme.inkSoft
             text: "Turn on the sentences that are true!"

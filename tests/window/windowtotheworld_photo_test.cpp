@@ -35,7 +35,7 @@ class OwnPhoto : public LessonFixture {
     settle();
   }
   void settle() {
-    for (int n = 0; n < 600 && (lesson()->photoBusy() || background::inFlight() > 0); ++n) {
+    for (int n = 0; n < 600 && ((lesson() && lesson()->photoBusy()) || background::inFlight() > 0); ++n) {
       background::waitForIdle(50);
       frame();
     }

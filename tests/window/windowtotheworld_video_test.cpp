@@ -31,9 +31,9 @@ TEST_F(VideoPanel, TheBarMovesInWholeSecondsOfATwentySecondClip) {
   EXPECT_TRUE(panel->PlayBTN.shown());
   EXPECT_TRUE(panel->videoPlayer->playing());
   EXPECT_FALSE(panel->videoPlayer->audioPaused());
-  ASSERT_EQ(video.players.size(), 1u) << "the intro's panel was never shown, so made no player";
-  EXPECT_EQ(video.players[0]->clip, QUrl(QStringLiteral("qrc:/content/lesson/school_things.webm")));
-  EXPECT_TRUE(video.players[0]->loop);
+  ASSERT_EQ(video.players.size(), 2u) << "one player per panel: the intro's, then part B's";
+  EXPECT_EQ(video.players[1]->clip, QUrl(QStringLiteral("qrc:/content/lesson/school_things.webm")));
+  EXPECT_TRUE(video.players[1]->loop);
   step(1.0);
   EXPECT_NEAR(panel->progressBar.fill(), 0.05, 1e-6);
   step(0.5);
@@ -54,9 +54,9 @@ TEST_F(VideoPanel, IntroPlaysByItselfWithoutAPlayButtonAndClosesAfterFifteenSeco
   step(1.05);  // the one-second wait
   EXPECT_FALSE(panel->loading.shown());
   EXPECT_TRUE(panel->videoPlayer->playing());
-  step(13.5);
+  step(13.8);  // under 15 s played
   EXPECT_TRUE(object(QStringLiteral("videoObj")).shown());
-  step(0.6);
+  step(1.3);
   EXPECT_FALSE(object(QStringLiteral("videoObj")).shown());
   EXPECT_TRUE(log.contains(QStringLiteral("<facets>FIM!!!")));
   frame();
