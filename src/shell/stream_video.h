@@ -19,7 +19,7 @@
 
 namespace facets {
 
-class StreamVideo : public Behaviour {
+class StreamVideo : public facets::Behaviour {
   Q_OBJECT
   QML_ELEMENT
   // The clip's name among the shipped clips ("intro_2").

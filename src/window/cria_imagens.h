@@ -15,7 +15,7 @@ namespace facets {
 class FunctionsClass;
 class windowtotheworld;
 
-class CriaImagens : public Behaviour {
+class CriaImagens : public facets::Behaviour {
   Q_OBJECT
   QML_ELEMENT
  public:

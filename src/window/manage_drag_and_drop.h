@@ -12,7 +12,7 @@ namespace facets {
 
 class windowtotheworld;
 
-class ManageDragAndDrop : public Behaviour {
+class ManageDragAndDrop : public facets::Behaviour {
   Q_OBJECT
   QML_ELEMENT
  public:

@@ -64,7 +64,7 @@ void windowtotheworld::start() {
 }
 
 void windowtotheworld::adjustLayout(int W, int H) {
-  if (lesson::isTabletWidth(W)) {
+  if (isTabletWidth(W)) {
     for (Node& f : MyFoto) {
       f.setScale(lesson::kTabletPictureScale);
       f.setPosition(toQt(lesson::tabletPictureMove(toPoint(f.position()), H)));

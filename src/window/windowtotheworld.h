@@ -18,7 +18,7 @@ namespace facets {
 
 class FunctionsClass;
 
-class windowtotheworld : public Behaviour {
+class windowtotheworld : public facets::Behaviour {
   Q_OBJECT
   QML_NAMED_ELEMENT(Windowtotheworld)
  public:

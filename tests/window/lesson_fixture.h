@@ -39,7 +39,9 @@ class LessonFixture : public AppFixture {
   void setSwitches(std::initializer_list<int> on, int first, int last) {
     for (int n = first; n <= last; ++n) {
       const bool want = std::find(on.begin(), on.end(), n) != on.end();
-      if (switchOn(n) != want) ASSERT_TRUE(tap(QStringLiteral("Myswitch%1").arg(n))) << n;
+      if (switchOn(n) != want) {
+        ASSERT_TRUE(tap(QStringLiteral("Myswitch%1").arg(n))) << n;
+      }
     }
   }
   int stampsShown() const {

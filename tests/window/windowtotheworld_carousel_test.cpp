@@ -49,7 +49,9 @@ TEST_F(Carousel, FiguresForAPhoneAndATablet) {
       EXPECT_EQ(copy.name(), QStringLiteral("img%1").arg(i));
       EXPECT_EQ(copy.parent().name(), QStringLiteral("IMG_array"));
       EXPECT_NEAR(copy.position().y(), c.y, 0.01);
-      if (i > 0) EXPECT_NEAR(copy.position().x() - game->img[std::size_t(i - 1)].position().x(), c.S, 0.01);
+      if (i > 0) {
+        EXPECT_NEAR(copy.position().x() - game->img[std::size_t(i - 1)].position().x(), c.S, 0.01);
+      }
       pictures.insert(copy.property("number").toInt());
     }
     EXPECT_EQ(pictures.size(), 23u) << "each picture once";

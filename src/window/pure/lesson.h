@@ -1,10 +1,11 @@
 #pragma once
-// The lesson's fixed rules: the answer keys of the two switch quizzes, the
-// tablet widths and the moves of the phone and tablet layouts. Standard C++
-// only.
+// The lesson's fixed rules: the answer keys of the two switch quizzes and
+// the moves of the phone and tablet layouts. Standard C++ only.
 #include <array>
 #include <cstddef>
 #include <span>
+
+#include "platform/tablet.h"
 
 namespace facets::lesson {
 
@@ -17,9 +18,6 @@ inline constexpr std::array<bool, 9> kQuiz2Key = {true, false, true, false, true
 
 // Right only when every switch is in the state its key gives.
 bool quizRight(std::span<const bool> switches, std::span<const bool> key);
-
-// 768, 1024, 1536 and 2048 pixels wide use the tablet arrangement.
-constexpr bool isTabletWidth(int w) { return w == 1024 || w == 2048 || w == 1536 || w == 768; }
 
 struct Point {
   double x = 0;

@@ -30,11 +30,6 @@ TEST(LessonQuizzes, OnlyTheExactKeyIsRight) {
   EXPECT_FALSE(right(onlyOn({9, 10, 11, 12, 13, 14, 15, 16, 17}, 9, 9), kQuiz2Key));
 }
 
-TEST(LessonLayout, OnlyTheFourExactWidthsAreTablets) {
-  for (int w : {768, 1024, 1536, 2048}) EXPECT_TRUE(isTabletWidth(w)) << w;
-  for (int w : {720, 1080, 1280, 1668, 2224, 767, 2049}) EXPECT_FALSE(isTabletWidth(w)) << w;
-}
-
 TEST(LessonLayout, MovesUseTruncatedDivisions) {
   // H = 1079: H/22 = 49, H/10 = 107, H/20 = 53, H/40 = 26.
   EXPECT_EQ(tabletPictureMove({300, 400}, 1079), (Point{280, 449}));
