@@ -21,6 +21,7 @@
 #include "app/types.h"
 #include "core/pure/data_model.h"
 #include "platform/background.h"
+#include "platform/services.h"
 #include "platform/settings.h"
 #include "platform/stage.h"
 #include "platform/video.h"

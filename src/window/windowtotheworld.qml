@@ -696,6 +696,7 @@ ScreenBase {
             Body {
                 anchors.fill: parent
                 anchors.margins: 28 * screen.u
+                anchors.bottomMargin: 28 * screen.u + finished.height * 1.6
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: Theme.headSize
@@ -703,8 +704,10 @@ ScreenBase {
                 text: "In the evening, Omar draws his dream: a window to the whole world!"
             }
             Text {
+                id: finished
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: parent.height * 0.62
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 28 * screen.u
                 text: "🏅 You finished the story! 🎉"
                 color: Theme.grape
                 font.family: Theme.font
