@@ -3,7 +3,9 @@ import QtQuick.Controls.Basic
 import Facets.Ui
 
 // One picture of the carousel: a button that bounces when it is picked
-// right (its animator's trigger "someAnima" counts up).
+// right (its animator's trigger "someAnima" counts up). Its image is named
+// after the picture ("picture_7"), so a script can find a picture wherever
+// the strip's random order put it.
 AbstractButton {
     id: picture
     property int number: 0
@@ -14,6 +16,7 @@ AbstractButton {
     visible: false
     onSomeAnimaChanged: bounce.restart()
     contentItem: Image {
+        objectName: "picture_" + picture.number
         source: "qrc:/content/lesson/carousel_" + (picture.number < 10 ? "0" : "") + picture.number + ".png"
         sourceSize.width: 320
         smooth: true
