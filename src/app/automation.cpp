@@ -165,7 +165,7 @@ bool Automation::tapInView(const ScriptStep& s, double dt, QString* why) {
   for (auto it = inView_->left.begin(); it != inView_->left.end(); ++it) {
     const Node n = root.findShown(*it);
     if (!n) continue;
-    const QPointF c = n.item()->mapToScene(QPointF(n.width() / 2, n.height() / 2));
+    const QPointF c = synthetic_input::windowPoint(window_, n);
     if (!inside.contains(c)) continue;
     synthetic_input::click(window_, c);
     inView_->left.erase(it);
@@ -199,11 +199,7 @@ bool Automation::run(const ScriptStep& s, double dt, QString* why) {
     Node from = shown(s.args[0]), to = shown(s.args[1]);
     if (!from || !to) return *why = QStringLiteral("no shown object \"%1\"").arg(from ? s.args[1] : s.args[0]), false;
     window_.grabWindow();
-    const QPointF a = from.item()->mapToScene(QPointF(from.width() / 2, from.height() / 2));
-    const QPointF b = to.item()->mapToScene(QPointF(to.width() / 2, to.height() / 2));
-    synthetic_input::press(window_, a);
-    for (int k = 1; k <= 10; ++k) synthetic_input::move(window_, a + (b - a) * (k / 10.0));
-    synthetic_input::release(window_, b);
+    synthetic_input::drag(window_, synthetic_input::windowPoint(window_, from), synthetic_input::windowPoint(window_, to));
     return true;
   }
   if (verb == QLatin1String("type")) {

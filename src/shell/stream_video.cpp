@@ -69,7 +69,7 @@ Task StreamVideo::play() {
     }
     videoPlayer = services().video->newPlayer();
     videoPlayer->setAudioPaused(true);
-    videoPlayer->open(clipUrl(videoToPlay), true, image.item());
+    videoPlayer->open(clipUrl(videoToPlay), true, image.object());
   }
   // 3.
   if (!videoPlayer->prepared()) co_await seconds(1);

@@ -28,11 +28,7 @@ class LessonFixture : public AppFixture {
     Node n = stage->current()->root().findShown(name);
     if (!n) return false;
     window->grabWindow();
-    const QPointF from = n.item()->mapToScene(QPointF(n.width() / 2, n.height() / 2));
-    const QPointF target(to.x(), window->height() - to.y());
-    synthetic_input::press(*window, from);
-    for (int k = 1; k <= 8; ++k) synthetic_input::move(*window, from + (target - from) * (k / 8.0));
-    synthetic_input::release(*window, target);
+    synthetic_input::drag(*window, synthetic_input::windowPoint(*window, n), QPointF(to.x(), window->height() - to.y()));
     return true;
   }
   bool switchOn(int n) const { return object(QStringLiteral("Myswitch%1").arg(n)).child(1).shown(); }
