@@ -75,6 +75,7 @@ ScreenBase {
             y: screen.cardY + 14 * screen.u
             width: screen.stampSide
             height: width
+            objectName: "stamp_1_off"
             source: "qrc:/content/lesson/stamp_1_off.png"
             sourceSize.width: 256
         }
@@ -83,6 +84,7 @@ ScreenBase {
             y: screen.cardY + 14 * screen.u
             width: screen.stampSide
             height: width
+            objectName: "stamp_1_on"
             source: "qrc:/content/lesson/stamp_1_on.png"
             sourceSize.width: 256
             visible: false
@@ -92,6 +94,7 @@ ScreenBase {
             y: screen.cardY + 14 * screen.u
             width: screen.stampSide
             height: width
+            objectName: "stamp_2_off"
             source: "qrc:/content/lesson/stamp_2_off.png"
             sourceSize.width: 256
         }
@@ -100,6 +103,7 @@ ScreenBase {
             y: screen.cardY + 14 * screen.u
             width: screen.stampSide
             height: width
+            objectName: "stamp_2_on"
             source: "qrc:/content/lesson/stamp_2_on.png"
             sourceSize.width: 256
             visible: false
@@ -109,6 +113,7 @@ ScreenBase {
             y: screen.cardY + 14 * screen.u
             width: screen.stampSide
             height: width
+            objectName: "stamp_3_off"
             source: "qrc:/content/lesson/stamp_3_off.png"
             sourceSize.width: 256
         }
@@ -117,6 +122,7 @@ ScreenBase {
             y: screen.cardY + 14 * screen.u
             width: screen.stampSide
             height: width
+            objectName: "stamp_3_on"
             source: "qrc:/content/lesson/stamp_3_on.png"
             sourceSize.width: 256
             visible: false
@@ -126,6 +132,7 @@ ScreenBase {
             y: screen.cardY + 14 * screen.u
             width: screen.stampSide
             height: width
+            objectName: "stamp_4_off"
             source: "qrc:/content/lesson/stamp_4_off.png"
             sourceSize.width: 256
         }
@@ -134,6 +141,7 @@ ScreenBase {
             y: screen.cardY + 14 * screen.u
             width: screen.stampSide
             height: width
+            objectName: "stamp_4_on"
             source: "qrc:/content/lesson/stamp_4_on.png"
             sourceSize.width: 256
             visible: false
