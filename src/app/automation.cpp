@@ -198,7 +198,7 @@ bool Automation::run(const ScriptStep& s, double dt, QString* why) {
   if (verb == QLatin1String("drag")) {
     Node from = shown(s.args[0]), to = shown(s.args[1]);
     if (!from || !to) return *why = QStringLiteral("no shown object \"%1\"").arg(from ? s.args[1] : s.args[0]), false;
-    window_.grabWindow();
+    stage_.grab();
     synthetic_input::drag(window_, synthetic_input::windowPoint(window_, from), synthetic_input::windowPoint(window_, to));
     return true;
   }
