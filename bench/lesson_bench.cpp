@@ -65,7 +65,7 @@ class Lesson {
     context_.random = &random_;
     context_.picker = &picker_;
     context_.video = &video_;
-    setServices(&context_);
+    binding_ = std::make_unique<ServicesBinding>(context_);
     registerAppTypes(engine_);
     window_.resize(size);
     window_.show();
@@ -77,7 +77,7 @@ class Lesson {
   ~Lesson() {
     stage_.reset();
     background::waitForIdle(-1);
-    setServices(nullptr);
+    binding_.reset();
   }
   void load() {
     appState() = DataModel();
@@ -109,6 +109,7 @@ class Lesson {
   NoPicker picker_;
   QtVideo video_;
   Services context_;
+  std::unique_ptr<ServicesBinding> binding_;
   QQmlEngine engine_;
   QQuickWindow window_;
   std::unique_ptr<Stage> stage_;
