@@ -59,7 +59,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: height / 2
-            color: "#55FFFFFF"
+            color: Theme.mist
         }
         Rectangle {
             width: parent.width * Math.max(0, Math.min(1, parent.fill))

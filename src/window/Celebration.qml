@@ -22,6 +22,7 @@ Item {
             anchors.centerIn: parent
             spacing: 18 * Theme.u
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "🎉🏅🎉"
                 font.family: Theme.emoji

@@ -26,24 +26,19 @@ Item {
         height: 96 * Theme.u
         color: panel.accent
     }
-    IconButton {
-        objectName: "btn_back"
+    BackButton {
         visible: panel.backButton
-        glyph: "⬅️"
-        x: 24 * Theme.u
-        y: 12 * Theme.u
-        width: 72 * Theme.u
-        height: width
         onClicked: panel.back()
     }
     Text {
+        textFormat: Text.PlainText
         x: 120 * Theme.u
         width: parent.width - 240 * Theme.u
         height: 96 * Theme.u
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignHCenter
         text: panel.title
-        color: "white"
+        color: Theme.textOn(panel.accent)
         font.family: Theme.font
         font.bold: true
         font.pixelSize: Theme.headSize

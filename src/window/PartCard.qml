@@ -16,6 +16,7 @@ AbstractButton {
     background: Card { color: Theme.paper }
     contentItem: Item {
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             y: card.stampSide + 30 * Theme.u
             text: "Part " + card.letter
@@ -25,6 +26,7 @@ AbstractButton {
             font.pixelSize: Theme.bodySize
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             y: card.stampSide + 66 * Theme.u
             width: card.width - 16 * Theme.u
@@ -37,6 +39,7 @@ AbstractButton {
             font.pixelSize: Theme.smallSize
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             y: card.stampSide + 100 * Theme.u + (card.height - card.stampSide - 100 * Theme.u - Theme.touch - 30 * Theme.u - height) / 2
             text: card.picture
@@ -52,9 +55,10 @@ AbstractButton {
             radius: height / 2
             color: card.color
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: "Go! ▶"
-                color: "white"
+                color: Theme.textOn(card.color)
                 font.family: Theme.font
                 font.bold: true
                 font.pixelSize: Theme.bodySize

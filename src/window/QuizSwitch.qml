@@ -12,7 +12,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: onMark.visible ? Theme.leaf : "#D9DCE8"
+        color: onMark.visible ? Theme.leaf : Theme.neutral
         Behavior on color { ColorAnimation { duration: 120 } }
     }
     Rectangle {
@@ -25,6 +25,7 @@ Item {
         radius: width / 2
         color: Theme.paper
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: "✔"
             color: Theme.leaf

@@ -17,6 +17,7 @@ Item {
         radius: 34 * Theme.u
         color: target.color
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: target.glyph
             font.family: Theme.emoji
@@ -26,7 +27,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: "#66FFFFFF"
+        color: Theme.mist
         border.width: 3 * Theme.u
         border.color: target.color
     }

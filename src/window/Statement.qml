@@ -11,6 +11,7 @@ Rectangle {
     border.width: 2 * Theme.u
     border.color: Theme.skyDeep
     Text {
+        textFormat: Text.PlainText
         id: label
         anchors.fill: parent
         anchors.leftMargin: 18 * Theme.u

@@ -17,14 +17,16 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 10 * Theme.u
         Text {
+            textFormat: Text.PlainText
             text: chip.glyph
             font.family: Theme.emoji
             font.pixelSize: 28 * Theme.u
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
+            textFormat: Text.PlainText
             text: chip.word
-            color: chip.header ? "white" : Theme.ink
+            color: chip.header ? Theme.paper : Theme.ink
             font.family: Theme.font
             font.bold: true
             font.pixelSize: Theme.smallSize

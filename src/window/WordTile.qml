@@ -20,6 +20,7 @@ Rectangle {
     ManageDragAndDrop { id: dnd }
 
     Text {
+        textFormat: Text.PlainText
         id: label
         anchors.centerIn: parent
         color: Theme.ink

@@ -19,11 +19,11 @@ ScreenBase {
     SceneControl { }
 
     // ------------------------------------------------------------ the board
-    IconButton {
+    // The board's way back to the menu; the panels opened over it cover it
+    // with their own back button.
+    BackButton {
         objectName: "btn_menu"
-        glyph: "🏠"
-        x: 24 * screen.u
-        y: 18 * screen.u
+        z: 0
         onClicked: controller.GotoMenu()
     }
     Title {
@@ -156,6 +156,7 @@ ScreenBase {
         width: screen.w * 0.28
         height: screen.h * 0.6
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             y: 14 * screen.u
             text: "Me and my world"
@@ -175,6 +176,7 @@ ScreenBase {
             border.width: 4 * screen.u
             border.color: Theme.sun
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: "📷"
                 font.family: Theme.emoji
@@ -200,6 +202,7 @@ ScreenBase {
             onClicked: controller.AddPhoto()
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "result_txt"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
@@ -712,6 +715,7 @@ ScreenBase {
                 text: "In the evening, Omar draws his dream: a window to the whole world!"
             }
             Text {
+                textFormat: Text.PlainText
                 id: finished
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
