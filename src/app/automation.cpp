@@ -29,7 +29,8 @@ const std::map<QString, Verb>& verbs() {
       {QStringLiteral("gallery"), {2, true}},       {QStringLiteral("mic"), {1, true}},
       {QStringLiteral("screenshot"), {1, true}},    {QStringLiteral("expect-screen"), {1, false}},
       {QStringLiteral("expect-shown"), {1, false}}, {QStringLiteral("expect-hidden"), {1, false}},
-      {QStringLiteral("expect-text"), {2, false}},
+      {QStringLiteral("expect-text"), {2, false}},  {QStringLiteral("drag"), {2, false}},
+      {QStringLiteral("tap-in-view"), {2, false}},
   };
   return v;
 }
@@ -101,7 +102,8 @@ void Automation::shotOfLastStep() {
 // The steps that need a shown object wait for it, in real time, before they
 // fail.
 bool Automation::waitsForObject(const ScriptStep& s) {
-  return s.verb == QLatin1String("tap") || s.verb == QLatin1String("type") || s.verb == QLatin1String("expect-shown");
+  return s.verb == QLatin1String("tap") || s.verb == QLatin1String("drag") || s.verb == QLatin1String("type") ||
+         s.verb == QLatin1String("expect-shown");
 }
 
 bool Automation::step(double dt) {
@@ -113,11 +115,15 @@ bool Automation::step(double dt) {
   // The state a step led to, once its frame has run.
   shotOfLastStep();
   if (next_ >= steps_.size()) return false;
-  // A student's tap comes once the screen takes taps (see Stage::setTapGuard).
-  if (steps_[next_].verb == QLatin1String("tap") && !stage_.takesTaps()) return true;
+  // A student's tap or drag comes once the screen takes taps (see Stage::setTapGuard).
+  const QString& verb = steps_[next_].verb;
+  const bool touches = verb == QLatin1String("tap") || verb == QLatin1String("drag") || verb == QLatin1String("tap-in-view");
+  if (touches && !stage_.takesTaps()) return true;
   const ScriptStep& s = steps_[next_];
   QString why;
-  const bool done = run(s, &why);
+  stepGoesOn_ = false;
+  const bool done = run(s, dt, &why);
+  if (done && stepGoesOn_) return true;
   if (!done && waitsForObject(s)) {
     // A busy machine may be late to show the object: try again next frame.
     if (!retryClock_.isValid()) retryClock_.start();
@@ -145,7 +151,38 @@ bool Automation::saveShot(const QString& path, QString* why) {
   return true;
 }
 
-bool Automation::run(const ScriptStep& s, QString* why) {
+bool Automation::tapInView(const ScriptStep& s, double dt, QString* why) {
+  if (!inView_) {
+    bool ok = false;
+    const double seconds = s.args[0].toDouble(&ok);
+    if (!ok || seconds < 0) return *why = QStringLiteral("not a number of seconds"), false;
+    inView_ = InView{s.args[1].split(QLatin1Char(' '), Qt::SkipEmptyParts), seconds};
+  }
+  const Node root = stage_.current() ? stage_.current()->root() : Node();
+  // Inside the window, clear of its edges by a twentieth of its width.
+  const double margin = window_.width() / 20.0;
+  const QRectF inside = QRectF(0, 0, window_.width(), window_.height()).adjusted(margin, margin, -margin, -margin);
+  for (auto it = inView_->left.begin(); it != inView_->left.end(); ++it) {
+    const Node n = root.findShown(*it);
+    if (!n) continue;
+    const QPointF c = synthetic_input::windowPoint(window_, n);
+    if (!inside.contains(c)) continue;
+    synthetic_input::click(window_, c);
+    inView_->left.erase(it);
+    break;
+  }
+  if (inView_->left.isEmpty()) return inView_.reset(), true;
+  inView_->secondsLeft -= dt;
+  if (inView_->secondsLeft < 0) {
+    *why = QStringLiteral("not tapped in time: %1").arg(inView_->left.join(QLatin1Char(' ')));
+    inView_.reset();
+    return false;
+  }
+  stepGoesOn_ = true;
+  return true;
+}
+
+bool Automation::run(const ScriptStep& s, double dt, QString* why) {
   const Node root = stage_.current() ? stage_.current()->root() : Node();
   const auto shown = [&](const QString& name) { return root.findShown(name); };
   const QString& verb = s.verb;
@@ -155,6 +192,14 @@ bool Automation::run(const ScriptStep& s, QString* why) {
     if (!n) return *why = QStringLiteral("no shown object \"%1\"").arg(s.args[0]), false;
     stage_.grab();  // what the student sees: positioners laid out, as after a rendered frame
     synthetic_input::click(window_, n);
+    return true;
+  }
+  if (verb == QLatin1String("tap-in-view")) return tapInView(s, dt, why);
+  if (verb == QLatin1String("drag")) {
+    Node from = shown(s.args[0]), to = shown(s.args[1]);
+    if (!from || !to) return *why = QStringLiteral("no shown object \"%1\"").arg(from ? s.args[1] : s.args[0]), false;
+    stage_.grab();
+    synthetic_input::drag(window_, synthetic_input::windowPoint(window_, from), synthetic_input::windowPoint(window_, to));
     return true;
   }
   if (verb == QLatin1String("type")) {

@@ -4,8 +4,12 @@
 //
 //   tap NAME               real pointer click at a shown object's centre, once
 //                          the screen takes taps (a moment after its load);
-//                          tap, type and expect-shown wait up to 3 s of real
-//                          time for their object to be shown
+//                          tap, drag, type and expect-shown wait up to 3 s of
+//                          real time for their object to be shown
+//   drag NAME TARGET       real pointer drag from a shown object's centre to another's
+//   tap-in-view SECONDS NAMES  tap each named object once, as its centre passes
+//                          inside the window (one tap a frame, moving objects
+//                          included); fails if SECONDS of frames pass first
 //   type NAME TEXT         focus a shown field and type TEXT
 //   back                   press the back key
 //   wait SECONDS           let SECONDS of frames pass
@@ -22,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class QWindow;
@@ -57,7 +62,8 @@ class Automation {
   const QString& failure() const { return failure_; }
 
  private:
-  bool run(const ScriptStep& s, QString* why);
+  bool run(const ScriptStep& s, double dt, QString* why);
+  bool tapInView(const ScriptStep& s, double dt, QString* why);
   bool saveShot(const QString& path, QString* why);
   void shotOfLastStep();
 
@@ -70,6 +76,13 @@ class Automation {
   QElapsedTimer retryClock_;
   static constexpr qint64 kObjectPatienceMs = 3000;
   static bool waitsForObject(const ScriptStep& s);
+  // A step that goes on over several frames (tap-in-view) sets this.
+  bool stepGoesOn_ = false;
+  struct InView {
+    QStringList left;  // the names not tapped yet
+    double secondsLeft = 0;
+  };
+  std::optional<InView> inView_;
   bool failed_ = false;
   QString failure_;
   QString shotsDir_;

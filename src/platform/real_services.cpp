@@ -127,6 +127,7 @@ RealServices::RealServices(const QString& dataDir, const QString& version, Confi
   context_.picker = &picker_;
   context_.microphone = &microphone_;
   context_.speaker = &speaker_;
+  context_.video = &video_;
 }
 
 }  // namespace facets

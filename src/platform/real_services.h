@@ -8,6 +8,7 @@
 #include "platform/device_services.h"
 #include "platform/services.h"
 #include "platform/settings.h"
+#include "platform/video.h"
 
 namespace facets {
 
@@ -56,7 +57,8 @@ class SystemRandom : public Random {
 
 // Every real service of this device, bound while it lives: the data folder,
 // the settings (an answer size limit among them), the network, the analytics
-// file, the browser, the clock, chance, the gallery, microphone and speaker.
+// file, the browser, the clock, chance, the gallery, microphone, speaker and
+// video player.
 class RealServices {
  public:
   RealServices(const QString& dataDir, const QString& version, Config settings);
@@ -72,6 +74,7 @@ class RealServices {
   DevicePicker picker_;
   DeviceMicrophone microphone_;
   DeviceSpeaker speaker_;
+  QtVideo video_;
   Services context_;
   ServicesBinding binding_{context_};
 };

@@ -18,6 +18,7 @@
 namespace facets {
 
 class Config;
+class Video;
 
 // --- HTTP -------------------------------------------------------------------
 // One request in flight or done. Dropping the last reference abandons it.
@@ -186,6 +187,7 @@ struct Services {
   Picker* picker = nullptr;
   Microphone* microphone = nullptr;
   Speaker* speaker = nullptr;
+  Video* video = nullptr;
 };
 
 // The bound context; binding none and using it is a programming error.

@@ -35,9 +35,17 @@ void click(QWindow& window, QPointF at) {
   release(window, at);
 }
 
-void click(QWindow& window, const Node& node) {
+QPointF windowPoint(const QWindow& window, const Node& node) {
   const QPointF screen = node.screenPosition();
-  click(window, QPointF(screen.x(), window.height() - screen.y()));
+  return {screen.x(), window.height() - screen.y()};
+}
+
+void click(QWindow& window, const Node& node) { click(window, windowPoint(window, node)); }
+
+void drag(QWindow& window, QPointF from, QPointF to) {
+  press(window, from);
+  for (int k = 1; k <= 10; ++k) move(window, from + (to - from) * (k / 10.0));
+  release(window, to);
 }
 
 void key(QWindow& window, int key, const QString& text) {

@@ -54,6 +54,7 @@ class AppFixture : public ::testing::Test {
   FakePicker& picker = fakes.picker;
   FakeMicrophone& microphone = fakes.microphone;
   FakeSpeaker& speaker = fakes.speaker;
+  FakeVideo& video = fakes.video;
   Services& context = fakes.context;
   LogCapture log;
   std::unique_ptr<QQuickWindow> window;

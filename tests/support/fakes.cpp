@@ -43,6 +43,7 @@ FakeServices::FakeServices(const QString& dataDir)
   context.picker = &picker;
   context.microphone = &microphone;
   context.speaker = &speaker;
+  context.video = &video;
 }
 
 }  // namespace facets::testing

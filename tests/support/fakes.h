@@ -9,6 +9,7 @@
 
 #include "platform/services.h"
 #include "platform/settings.h"
+#include "support/fake_video.h"
 
 namespace facets::testing {
 
@@ -113,6 +114,7 @@ struct FakeServices {
   FakePicker picker;
   FakeMicrophone microphone;
   FakeSpeaker speaker;
+  FakeVideo video;
   Services context;
   ServicesBinding binding{context};
 };

@@ -1,0 +1,87 @@
+#include "platform/video.h"
+
+#include <QAudioDevice>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QAudioOutput>
+#include <QMediaMetaData>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+
+#include "platform/log.h"
+
+namespace facets {
+namespace {
+
+// The GStreamer backend reads files, not resources: a shipped clip is
+// played from a copy in the cache folder, made once.
+QUrl playable(const QUrl& clip) {
+  if (clip.scheme() != QLatin1String("qrc")) return clip;
+  const QFileInfo resource(QLatin1Char(':') + clip.path());
+  QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  if (dir.isEmpty()) dir = QDir::tempPath();
+  const QString path = dir + QStringLiteral("/clips/") + resource.fileName();
+  if (QFileInfo(path).size() != resource.size()) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile in(resource.filePath());
+    QSaveFile out(path);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) != resource.size() ||
+        !out.commit()) {
+      log::write(QStringLiteral("<facets>video: cannot copy %1 to %2").arg(clip.toString(), path));
+      return clip;
+    }
+  }
+  return QUrl::fromLocalFile(path);
+}
+
+class QtVideoPlayer : public VideoPlayer {
+ public:
+  QtVideoPlayer() {
+    // No device, no output: the clip plays silently.
+    if (!QMediaDevices::audioOutputs().isEmpty()) {
+      audio_ = std::make_unique<QAudioOutput>();
+      audio_->setMuted(true);
+    }
+    QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_, [](QMediaPlayer::Error, const QString& why) {
+      log::write(QStringLiteral("<facets>video: ") + why);
+    });
+  }
+  ~QtVideoPlayer() override { player_.stop(); }
+
+  void open(const QUrl& clip, bool loop, QObject* area) override {
+    player_.setVideoOutput(area);
+    if (audio_) player_.setAudioOutput(audio_.get());
+    player_.setLoops(loop ? QMediaPlayer::Infinite : 1);
+    player_.setSource(playable(clip));
+    if (player_.audioTracks().size() > 0) player_.setActiveAudioTrack(0);
+  }
+  bool prepared() const override {
+    const auto s = player_.mediaStatus();
+    return s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia || s == QMediaPlayer::BufferingMedia ||
+           s == QMediaPlayer::EndOfMedia;
+  }
+  void play() override { player_.play(); }
+  void pause() override { player_.pause(); }
+  bool playing() const override { return player_.playbackState() == QMediaPlayer::PlayingState; }
+  void setAudioPaused(bool paused) override {
+    audioPaused_ = paused;
+    if (audio_) audio_->setMuted(paused);
+  }
+  bool audioPaused() const override { return audioPaused_; }
+  double time() const override { return double(player_.position()) / 1000.0; }
+  double length() const override { return double(player_.duration()) / 1000.0; }
+
+ private:
+  std::unique_ptr<QAudioOutput> audio_;  // outlives the player
+  QMediaPlayer player_;
+  bool audioPaused_ = true;
+};
+
+}  // namespace
+
+std::unique_ptr<VideoPlayer> QtVideo::newPlayer() { return std::make_unique<QtVideoPlayer>(); }
+
+}  // namespace facets

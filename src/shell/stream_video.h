@@ -1,0 +1,68 @@
+#pragma once
+// StreamVideo: the video panel. Plays one shipped clip, looping, with its
+// sound, in the panel's picture area; a play and a pause button that hide
+// themselves after 2 s and a bar that fills in whole-second steps. The clip
+// "intro_2" starts without the play button, plays by itself and closes its
+// panel once 15 s have played.
+//
+// Its objects are the panel's own, found by name inside the object it is
+// declared in: "image" (a VideoOutput), "loading", "PlayBTN", "PauseBTN",
+// "progressBar" (with a `fill` of 0 to 1).
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+#include "platform/behaviour.h"
+#include "platform/video.h"
+
+namespace facets {
+
+class StreamVideo : public facets::Behaviour {
+  Q_OBJECT
+  QML_ELEMENT
+  // The clip's name among the shipped clips ("intro_2").
+  Q_PROPERTY(QString videoToPlay MEMBER videoToPlay)
+  // The panel the "intro_2" rule hides; by default the panel itself.
+  Q_PROPERTY(QQuickItem* videoObj MEMBER videoObjItem_)
+ public:
+  explicit StreamVideo(QObject* parent = nullptr);
+  ~StreamVideo() override;
+
+  Node image;
+  QString videoToPlay;
+  std::unique_ptr<VideoPlayer> videoPlayer;
+  int videoSource = 0;  // not used
+  Node videoObj;
+  Node loading;
+  Node PlayBTN, PauseBTN;
+  Node progressBar;
+  QString videoLink;  // not used
+  bool playingVideo = false;
+
+  void start() override;
+  void update(float dt) override;
+
+  Q_INVOKABLE void PlayPauseVideo();
+  Q_INVOKABLE void StopVideo();
+
+  // The address of a shipped clip.
+  static QUrl clipUrl(const QString& name);
+  // The play task is running.
+  bool playTaskRunning() const { return playTask_.running() > 0; }
+
+ private:
+  Task play();
+  Task hideLater(Node button);
+  void enable();
+  void disable();
+
+  QPointer<QQuickItem> videoObjItem_;
+  TaskScope playTask_;
+  bool activated_ = false;  // the panel has been shown once
+  bool shown_ = false;      // the panel was shown at the last frame
+  float length_ = 0;        // of the clip, in seconds
+};
+
+}  // namespace facets

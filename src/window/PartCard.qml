@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Facets.Ui
+
+// A part of the lesson on the stamp board: its stamp sits at the top (the
+// board's stamps lie over it), its name below, and a tap opens it.
+AbstractButton {
+    id: card
+    property string letter
+    property string label
+    property color color: Theme.ocean
+    property real stampSide: 100
+    property string picture
+    scale: pressed ? 0.96 : 1
+    Behavior on scale { NumberAnimation { duration: 80 } }
+    background: Card { color: Theme.paper }
+    contentItem: Item {
+        Text {
+            textFormat: Text.PlainText
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: card.stampSide + 30 * Theme.u
+            text: "Part " + card.letter
+            color: card.color
+            font.family: Theme.font
+            font.bold: true
+            font.pixelSize: Theme.bodySize
+        }
+        Text {
+            textFormat: Text.PlainText
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: card.stampSide + 66 * Theme.u
+            width: card.width - 16 * Theme.u
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: card.label
+            color: Theme.ink
+            font.family: Theme.font
+            font.bold: true
+            font.pixelSize: Theme.smallSize
+        }
+        Text {
+            textFormat: Text.PlainText
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: card.stampSide + 100 * Theme.u + (card.height - card.stampSide - 100 * Theme.u - Theme.touch - 30 * Theme.u - height) / 2
+            text: card.picture
+            font.family: Theme.emoji
+            font.pixelSize: Math.min(card.width * 0.42, Math.max(10, card.height - card.stampSide - Theme.touch - 150 * Theme.u))
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 22 * Theme.u
+            width: card.width * 0.7
+            height: Theme.touch * 0.8
+            radius: height / 2
+            color: card.color
+            Text {
+                textFormat: Text.PlainText
+                anchors.centerIn: parent
+                text: "Go! ▶"
+                color: Theme.textOn(card.color)
+                font.family: Theme.font
+                font.bold: true
+                font.pixelSize: Theme.bodySize
+            }
+        }
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import Facets.Ui
+
+// A drop slot: a picture with a dashed place for a word under it.
+Item {
+    id: target
+    property string glyph
+    property color color: Theme.ocean
+    width: 220 * Theme.u
+    height: 62 * Theme.u
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.top
+        anchors.bottomMargin: 14 * Theme.u
+        width: 170 * Theme.u
+        height: width
+        radius: 34 * Theme.u
+        color: target.color
+        Text {
+            textFormat: Text.PlainText
+            anchors.centerIn: parent
+            text: target.glyph
+            font.family: Theme.emoji
+            font.pixelSize: 96 * Theme.u
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: Theme.mist
+        border.width: 3 * Theme.u
+        border.color: target.color
+    }
+}

@@ -1,0 +1,172 @@
+#include "window/cria_imagens.h"
+
+#include "core/functions_class.h"
+#include "core/pure/data_model.h"
+#include "platform/log.h"
+#include "platform/services.h"
+#include "platform/stage.h"
+#include "window/pure/lesson.h"
+#include "window/windowtotheworld.h"
+
+namespace facets {
+
+void CriaImagens::start() {
+  imgGrp = object(QStringLiteral("imgGrp"));
+  GRP_Array = object(QStringLiteral("GRP_Array"));
+  mask_foto = object(QStringLiteral("mask_foto"));
+  Activity = host();
+  selos = object(QStringLiteral("selos"));
+  jaGanhei = object(QStringLiteral("jaGanhei"));
+  anim1 = object(QStringLiteral("anim1"));
+  filtro = object(QStringLiteral("filtro"));
+  ww = component<windowtotheworld>();
+  Functions = component<FunctionsClass>();
+}
+
+void CriaImagens::build() {
+  built_ = true;
+  const QSize size = Stage::instance() ? Stage::instance()->screenSize() : QSize();
+  const int W = size.width(), H = size.height();
+  // 1.
+  ListA.clear();
+  for (int k = 0; k < carousel::kPictures; ++k) ListA.push_back(k);
+  FCertas.assign(carousel::kRight.begin(), carousel::kRight.end());
+  // 2.
+  const bool tablet = isTabletWidth(W);
+  if (tablet) {
+    imgGrp.moveBy(0, 200);
+  } else {
+    GRP_Array.setScale(carousel::kPhoneScale);
+    scale = carousel::kPhoneScale;
+  }
+  spacing_ = carousel::spacing(W, scale);
+  // 3.
+  Node strip = object(QStringLiteral("IMG_array"));
+  for (int i = 0; i < carousel::kPictures; ++i) {
+    num = services().random->range(0, int(ListA.size()));
+    num = std::clamp(num, 0, int(ListA.size()) - 1);
+    QPointF at(carousel::kStartX, H / 2 - 200);
+    if (tablet) {
+      at = QPointF(carousel::kStartX, H / 2 - 300);
+      log::write(QStringLiteral("IPAD"));
+    }
+    Node copy = imgGrp.child(ListA[std::size_t(num)]).instantiate(Node(), at);
+    copy.setRotation(0);
+    img[std::size_t(i)] = copy;
+    if (i > 0) {
+      const QPointF before = img[std::size_t(i - 1)].position();
+      copy.setPosition({before.x() + spacing_, before.y()});
+    }
+    copy.setParent(strip);
+    copy.setName(QStringLiteral("img") + QString::number(i));
+    copy.setScale(1);
+    copy.setProperty("controller", anim1.name());
+    copy.show();
+    const int a = ListA[std::size_t(num)];
+    copy.onClicked(this, [this, a, i] { SelecionaFoto(a, i); });
+    ListA.erase(ListA.begin() + num);
+    log::write(QStringLiteral("coloquei a img ") + QString::number(i));
+  }
+  // 4. and 5.
+  speed = carousel::speed(W);
+  pos_ini = carousel::firstThreshold(W);
+}
+
+void CriaImagens::update(float dt) {
+  (void)dt;
+  // The strip runs only while its panel is shown; it is built the first time.
+  if (!host().shown()) return;
+  if (!built_) {
+    build();
+    return;
+  }
+  // 1.
+  Posicoes.assign(img.size(), 0);
+  for (std::size_t k = 0; k < img.size(); ++k) Posicoes[k] = img[k].position().x();
+  std::tie(img_Esq, img_Dir) = carousel::ends(Posicoes);
+  // 2.
+  const QSize size = Stage::instance() ? Stage::instance()->screenSize() : QSize();
+  const int W = size.width();
+  if (carousel::recycles(GRP_Array.position().x(), pos_ini)) {
+    pos_ini = carousel::nextThreshold(pos_ini, W);
+    const QPointF right = img[std::size_t(img_Dir)].position();
+    const QPointF to(right.x() + spacing_, right.y());
+    img[std::size_t(img_Esq)].setPosition(to);
+    if (msk[std::size_t(img_Esq)]) msk[std::size_t(img_Esq)].setPosition(to);
+  }
+  // 3.
+  if (PauseGame || final == 1) return;
+  // 4. A count carried past eleven ends the game the same way.
+  if (validouTodas >= carousel::kRightCount) {
+    win();
+    return;
+  }
+  // 5.
+  GRP_Array.moveBy(speed, 0);
+}
+
+void CriaImagens::SelecionaFoto(int a, int i) {
+  if (i < 0 || i >= carousel::kPictures) return;
+  bool right = false;
+  for (int f : FCertas) {
+    if (f != a) continue;
+    right = true;
+    log::write(QStringLiteral("CERTA!"));
+    Node picture = img[std::size_t(i)];
+    picture.setProperty("someAnima", picture.property("someAnima").toInt() + 1);
+    anim = picture;
+    ++validouTodas;
+    Node mask = mask_foto.instantiate(Node(), picture.position());
+    mask.setRotation(0);
+    mask.setParent(object(QStringLiteral("IMG_array")));
+    mask.hide();
+    mask.setScale(1);
+    msk[std::size_t(i)] = mask;
+    tasks().start(showMask(i));
+  }
+  if (!right && !PauseGame) {
+    log::write(QStringLiteral("ERRO"));
+    PauseGame = true;
+    filtro.setParameter("alerta", 1);
+    speed_antes = speed;
+    speed = 0;
+    tasks().start(resume());
+  }
+}
+
+Task CriaImagens::showMask(int i) {
+  co_await seconds(0.4);
+  msk[std::size_t(i)].show();
+  log::write(QStringLiteral("SHOW MASK"));
+}
+
+Task CriaImagens::resume() {
+  co_await seconds(0.4);
+  speed = speed_antes;
+  filtro.setParameter("alerta", 0);
+  PauseGame = false;
+  log::write(QStringLiteral("ERRO HERE!!! <<<<<<<<<<<<<<<<<"));
+}
+
+void CriaImagens::win() {
+  log::write(QStringLiteral("########################"));
+  log::write(QStringLiteral("FIM!"));
+  final = 1;
+  DataModel& m = appState();
+  if (!m.ww_selo2) m.ww_feitas += 1;
+  if (ww) ww->ok_2 = true;
+  m.ww_selo2 = ww ? ww->ok_2 : true;
+  m.ww_tempoB = Functions ? Functions->MeuTimer : 0;
+  if (Functions) Functions->Save(QString());
+  log::write(QStringLiteral("GANHEI o 2! ->") + ((ww ? ww->ok_2 : true) ? QStringLiteral("True") : QStringLiteral("False")));
+  tasks().start(winExit());
+}
+
+Task CriaImagens::winExit() {
+  co_await seconds(1);
+  selos.hide();
+  jaGanhei.show();
+  Activity.hide();
+}
+
+}  // namespace facets

@@ -1,0 +1,71 @@
+#pragma once
+// CriaImagens: the picture carousel of part B. A strip of the 23 pictures in
+// a random order scrolls to the left; a right picture tapped is masked, a
+// wrong one stops the strip for 0.4 s; eleven right taps win the part at the
+// next frame step.
+#include <QtQml/qqmlregistration.h>
+#include <array>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "window/pure/carousel.h"
+
+namespace facets {
+
+class FunctionsClass;
+class windowtotheworld;
+
+class CriaImagens : public facets::Behaviour {
+  Q_OBJECT
+  QML_ELEMENT
+ public:
+  using Behaviour::Behaviour;
+
+  std::array<Node, carousel::kPictures> img;
+  std::array<Node, carousel::kPictures> msk;
+  Node imgGrp;
+  Node GRP_Array;
+  Node mask_foto;
+  Node Activity;
+  Node selos;
+  Node jaGanhei;
+  int validouTodas = 0;
+  int final = 0;
+  bool PauseGame = false;
+  int num = 0;
+  std::vector<int> ListA;
+  std::vector<int> FCertas;
+  Node anim1;
+  Node filtro;
+  int speed = carousel::kStartSpeed;
+  int speed_antes = 0;
+  float scale = 1;
+  int img_Esq = 0, img_Dir = 0;
+  int pos_ini = carousel::kStartPosIni;
+  std::vector<double> Posicoes;
+  Node anim;
+  windowtotheworld* ww = nullptr;       // the lesson controller of the screen
+  FunctionsClass* Functions = nullptr;  // and its services object
+
+  void start() override;
+  void update(float dt) override;
+
+  // A tap on the copy in slot i of picture a.
+  Q_INVOKABLE void SelecionaFoto(int a, int i);
+
+  bool built() const { return built_; }
+  // The spacing S of this build.
+  float spacing() const { return spacing_; }
+
+ private:
+  void build();
+  void win();
+  Task showMask(int i);
+  Task resume();
+  Task winExit();
+
+  bool built_ = false;
+  float spacing_ = 0;
+};
+
+}  // namespace facets

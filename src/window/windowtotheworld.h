@@ -1,0 +1,150 @@
+#pragma once
+// "windowtotheworld": the lesson in four parts with its stamp board, the two
+// switch quizzes, the panels of each part, the student's own photo and the
+// four reading links. The carousel (CriaImagens) and the drag-and-drop slots
+// (ManageDragAndDrop) are components of the same screen.
+#include <QImage>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/background.h"
+#include "platform/behaviour.h"
+
+namespace facets {
+
+class FunctionsClass;
+
+class windowtotheworld : public facets::Behaviour {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(Windowtotheworld)
+ public:
+  explicit windowtotheworld(QObject* parent = nullptr);
+  ~windowtotheworld() override;
+
+  std::array<Node, 4> botoesGRP;  // botoesGRP1 ... botoesGRP4
+  std::array<Node, 4> MyFoto;     // MyFoto1 ... MyFoto4
+  std::array<Node, 4> Slots;      // Slots1 ... Slots4
+  Node videoObj;
+  Node selos;
+  Node jaGanhei, jaGanhei2;
+  Node Activity;
+  std::array<Node, 8> Activities;  // Activity1 ... Activity8
+  Node Fotos;
+  Node lista, lista2;
+  std::array<Node, 17> Myswitch;  // Myswitch1 ... Myswitch17
+  bool ok_1 = false, ok_2 = false, ok_3 = false, ok_4 = false;
+  std::string slot1_obj, slot2_obj, slot3_obj;
+  std::array<QPointF, 6> st_btn;  // st_btn1 ... st_btn6
+  Node filtro;
+  Node MyPhoto;
+  FunctionsClass* Functions = nullptr;
+  Node result_txt;
+  int ultima_rotacao = 0;
+  QUrl MySprite;
+
+  void start() override;
+
+  // --- the board and the parts ---
+  Q_INVOKABLE void clickLabel1();
+  Q_INVOKABLE void clickLabel2();
+  Q_INVOKABLE void clickLabel3();
+  Q_INVOKABLE void clickLabel4();
+  Q_INVOKABLE void SkipVideo();
+  Q_INVOKABLE void GotoFotos();
+  Q_INVOKABLE void GoBackVideo();
+  Q_INVOKABLE void gotoNextScreen();
+  Q_INVOKABLE void gotoTela2();
+  Q_INVOKABLE void gotoTela3();
+  Q_INVOKABLE void gotoTela4();
+  Q_INVOKABLE void gotoTela5();
+  // Flips the on-mark of switch n (1-17).
+  void Change_Switch(int n);
+  Q_INVOKABLE void Change_Switch1() { Change_Switch(1); }
+  Q_INVOKABLE void Change_Switch2() { Change_Switch(2); }
+  Q_INVOKABLE void Change_Switch3() { Change_Switch(3); }
+  Q_INVOKABLE void Change_Switch4() { Change_Switch(4); }
+  Q_INVOKABLE void Change_Switch5() { Change_Switch(5); }
+  Q_INVOKABLE void Change_Switch6() { Change_Switch(6); }
+  Q_INVOKABLE void Change_Switch7() { Change_Switch(7); }
+  Q_INVOKABLE void Change_Switch8() { Change_Switch(8); }
+  Q_INVOKABLE void Change_Switch9() { Change_Switch(9); }
+  Q_INVOKABLE void Change_Switch10() { Change_Switch(10); }
+  Q_INVOKABLE void Change_Switch11() { Change_Switch(11); }
+  Q_INVOKABLE void Change_Switch12() { Change_Switch(12); }
+  Q_INVOKABLE void Change_Switch13() { Change_Switch(13); }
+  Q_INVOKABLE void Change_Switch14() { Change_Switch(14); }
+  Q_INVOKABLE void Change_Switch15() { Change_Switch(15); }
+  Q_INVOKABLE void Change_Switch16() { Change_Switch(16); }
+  Q_INVOKABLE void Change_Switch17() { Change_Switch(17); }
+  Q_INVOKABLE void checkBtn();
+  Q_INVOKABLE void checkBtn2();
+  Q_INVOKABLE void BackToGanhei();
+  Q_INVOKABLE void BacktoMenu();
+  Q_INVOKABLE void AcertaSelos();
+  Q_INVOKABLE void GotoMenu();
+
+  // --- the reading links ---
+  Q_INVOKABLE void gotoGreen();
+  Q_INVOKABLE void OpenLink1();
+  Q_INVOKABLE void OpenLink2();
+  Q_INVOKABLE void OpenLink3();
+  // The address of a link setting ("lesson/school_tour", ...): an address
+  // of its own, or a path on the school web service.
+  static QUrl linkOf(const QString& key);
+
+  // --- the student's own photo ---
+  Q_INVOKABLE void AddPhoto();
+  Q_INVOKABLE void OpenCamera();
+  void OnImageSelect(const QString& imgPath, int orientation);
+  void CopyFile(const QString& fileName, const QString& name);
+  void showIMG();
+
+  // The slot entries by number (1-3), for the drag-and-drop slots.
+  std::string& slotEntry(int s);
+  // The stored photo is being decoded or a pick is being checked.
+  bool photoBusy() const { return pickJob_ || copyJob_ || photoJob_; }
+
+ private:
+  struct Checked {  // a picked file, checked away from the main thread
+    bool ok = false;
+    QString format;
+    QString why;
+  };
+  struct Copied {
+    bool ok = false;
+    QString why;
+  };
+  struct Shown {
+    bool exists = false;
+    std::optional<QImage> picture;
+    QString why;
+  };
+
+  void adjustLayout(int W, int H);
+  void captureStartPositions();
+  void restorePhoto();
+  bool quizRight(int first, const bool* key, int count) const;
+  void wrongAnswer(const char* line);
+  void openLink(const char* key);
+  Task partExit(Node panel, Node wonPanel);
+  Task alertReset();
+  Task awaitPick(QString path, int orientation);
+  Task awaitCopy(std::shared_ptr<Job<Copied>> job, std::string name);
+  void photoNotStored(const QString& why);
+  Task awaitPhoto(std::shared_ptr<Job<Shown>> job);
+
+  bool picking_ = false;  // the gallery picker is open
+  std::shared_ptr<Job<Checked>> pickJob_;
+  std::shared_ptr<Job<Copied>> copyJob_;
+  struct {
+    int rotation = 0;  // the controller's, before the pick being stored
+    int saved = 0;     // the app state's
+  } undo_;
+  std::shared_ptr<Job<Shown>> photoJob_;
+};
+
+}  // namespace facets

@@ -1,0 +1,146 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "core/profile_store.h"
+#include "core/pure/player_data.h"
+#include "platform/background.h"
+#include "window/lesson_fixture.h"
+
+namespace facets::testing {
+namespace {
+
+class OwnPhoto : public LessonFixture {
+ protected:
+  void SetUp() override {
+    LessonFixture::SetUp();
+    ASSERT_TRUE(pictures.isValid());
+    openLesson();
+    lesson()->SkipVideo();
+  }
+  QString picture(const QString& name, const char* format = "PNG") {
+    const QString p = pictures.filePath(name);
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    EXPECT_TRUE(image.save(p, format));
+    return p;
+  }
+  // Picks `path` with `code` through the photo button, then lets the work
+  // away from the main thread finish.
+  void pick(const QString& path, int code, int random = 123456) {
+    if (random > 0) random_.next.push_back(random);
+    picker.queueAnswer({path, code});
+    ASSERT_TRUE(tap(QStringLiteral("btn_add_photo")));
+    settle();
+  }
+  void settle() {
+    for (int n = 0; n < 600 && ((lesson() && lesson()->photoBusy()) || background::inFlight() > 0); ++n) {
+      background::waitForIdle(50);
+      frame();
+    }
+    frame();
+  }
+  QStringList stored() const {
+    return QDir(dataDir.path()).entryList({QStringLiteral("userImg_foto_*")}, QDir::Files, QDir::Name);
+  }
+  QTemporaryDir pictures;
+  FakeRandom& random_ = random;
+};
+
+TEST_F(OwnPhoto, APickIsCopiedByteForByteNamedByDateAndShownUpright) {
+  const QString source = picture(QStringLiteral("cat.jpg"), "JPEG");
+  pick(source, 1);  // DOWN
+  EXPECT_EQ(stored(), QStringList{QStringLiteral("userImg_foto_202637123456.jpg")});
+  QFile a(source), b(path(QStringLiteral("userImg_foto_202637123456.jpg")));
+  ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+  EXPECT_EQ(a.readAll(), b.readAll());
+  EXPECT_EQ(appState().my_photo, "userImg_foto_202637123456.jpg");
+  EXPECT_EQ(appState().ultima_rotacao, 180);
+  EXPECT_EQ(object(QStringLiteral("result_txt")).text(), QStringLiteral("Peguei imagem...>>DOWN - DOWN \n rodei 3"));
+  const Node photo = object(QStringLiteral("MyPhoto"));
+  EXPECT_TRUE(photo.shown());
+  EXPECT_DOUBLE_EQ(photo.rotation(), 180);
+  EXPECT_TRUE(photo.image().toString().startsWith(QStringLiteral("image://facets/")));
+  EXPECT_TRUE(log.contains(QStringLiteral("<facets>Show image...")));
+  EXPECT_TRUE(log.contains(QStringLiteral("<facets>FILE EXISTS!")));
+  PlayerData saved;
+  ASSERT_EQ(profile_store::read(path(QStringLiteral("userinfo_ana@example.com.dat")), saved), profile_store::ReadResult::Ok);
+  EXPECT_EQ(saved.my_photo, "userImg_foto_202637123456.jpg");
+  EXPECT_EQ(saved.ultima_rotacao, 180);
+
+  // A later RIGHT photo undoes the 180 first: the view ends at 90.
+  pick(picture(QStringLiteral("dog.png")), 3, 10065254);
+  EXPECT_DOUBLE_EQ(photo.rotation(), 90);
+  EXPECT_EQ(lesson()->ultima_rotacao, 90);
+  EXPECT_EQ(appState().my_photo, "userImg_foto_20263710065254.png");
+  EXPECT_EQ(stored().size(), 2) << "the earlier file stays";
+}
+
+TEST_F(OwnPhoto, TheStoredPhotoComesBackWhenTheLessonOpens) {
+  pick(picture(QStringLiteral("cat.png")), 2);  // LEFT
+  open(QStringLiteral("menu"));
+  open(QStringLiteral("windowtotheworld"));
+  EXPECT_EQ(lesson()->ultima_rotacao, -90);
+  EXPECT_EQ(object(QStringLiteral("result_txt")).text(), QStringLiteral("Inicio: -90"));
+  settle();
+  const Node photo = object(QStringLiteral("MyPhoto"));
+  EXPECT_TRUE(photo.shown());
+  EXPECT_DOUBLE_EQ(photo.rotation(), -90);
+}
+
+TEST_F(OwnPhoto, BadPicksChangeNothing) {
+  // Not a picture: refused before anything changes.
+  QFile text(pictures.filePath(QStringLiteral("notes.png")));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("hello");
+  text.close();
+  pick(text.fileName(), 3, 0);
+  EXPECT_TRUE(stored().isEmpty());
+  EXPECT_EQ(appState().my_photo, "");
+  EXPECT_EQ(appState().ultima_rotacao, 0);
+  EXPECT_FALSE(object(QStringLiteral("MyPhoto")).shown());
+  EXPECT_DOUBLE_EQ(object(QStringLiteral("MyPhoto")).rotation(), 0);
+  EXPECT_TRUE(object(QStringLiteral("result_txt")).text().contains(QStringLiteral("notes.png")));
+
+  // A folder's dot and an odd suffix: the decoded format names the file.
+  QDir(pictures.path()).mkpath(QStringLiteral("my.pictures"));
+  pick(picture(QStringLiteral("my.pictures/cat")), 0, 20000);
+  pick(picture(QStringLiteral("cat.p g")), 0, 20001);
+  EXPECT_EQ(stored(), (QStringList{QStringLiteral("userImg_foto_20263720000.png"), QStringLiteral("userImg_foto_20263720001.png")}));
+
+  // The copy fails (the name is taken): the earlier photo and rotation stay.
+  pick(picture(QStringLiteral("again.png")), 1, 20001);
+  EXPECT_EQ(appState().my_photo, "userImg_foto_20263720001.png");
+  EXPECT_EQ(appState().ultima_rotacao, 0);
+  EXPECT_DOUBLE_EQ(object(QStringLiteral("MyPhoto")).rotation(), 0);
+  EXPECT_TRUE(log.lines.filter(QStringLiteral("<facets>photo not stored")).size() == 1);
+}
+
+TEST_F(OwnPhoto, OnePickIsHandledOnceAndNeverAfterTheScreenCloses) {
+  const QString source = picture(QStringLiteral("cat.png"));
+  random.next.push_back(30000);
+  picker.queueAnswer({source, 0});
+  lesson()->AddPhoto();
+  lesson()->AddPhoto();  // while the first is being stored
+  settle();
+  EXPECT_EQ(stored().size(), 1);
+
+  // A pick whose answer comes after the screen has closed.
+  class LatePicker : public Picker {
+   public:
+    std::function<void(std::optional<PickedPicture>)> pending;
+   protected:
+    void pickFromDevice(std::function<void(std::optional<PickedPicture>)> done) override { pending = std::move(done); }
+  } late;
+  context.picker = &late;
+  lesson()->AddPhoto();
+  open(QStringLiteral("menu"));
+  late.pending(PickedPicture{source, 0});
+  settle();
+  EXPECT_EQ(stored().size(), 1);
+  context.picker = &picker;
+}
+
+}  // namespace
+}  // namespace facets::testing
