@@ -163,12 +163,16 @@ Reply Endpoints::loadUser(const QByteArray& body) const {
   const Fields& f = std::get<Fields>(form);
   const auto p = store_.findProgress(f.at("matricula"), f.at("email"));
   if (!p) return {200, kJson, kNoProgress};
-  ordered_json row = {{"id", std::to_string(p->id)}, {"data", p->uploadedAt},
-                      {"app_id", p->appId},          {"cod_aluno", p->matricula},
-                      {"email", p->email}};
+  // Written out directly: it is the busiest answer. Keys are fixed and the
+  // numbers need no escaping; the texts go through the JSON writer.
+  std::string out = "[{\"id\":\"" + std::to_string(p->id) + '"';
+  for (const auto& [key, value] : {std::pair{"data", &p->uploadedAt}, std::pair{"app_id", &p->appId},
+                                   std::pair{"cod_aluno", &p->matricula}, std::pair{"email", &p->email}})
+    out += std::string(",\"") + key + "\":" + ordered_json(*value).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
   for (std::size_t i = 0; i < counters().size(); ++i)
-    row[counters()[i].key] = std::to_string(p->values[i]);
-  return {200, kJson, dump(ordered_json::array({row}))};
+    out += ",\"" + counters()[i].key + "\":\"" + std::to_string(p->values[i]) + '"';
+  out += "}]";
+  return {200, kJson, QByteArray::fromStdString(out)};
 }
 
 Reply Endpoints::links() const {

@@ -46,7 +46,7 @@ class Endpoints {
   Reply checkNovus(const QByteArray& body) const;    // e-mail login
   Reply checkUserNew(const QByteArray& body) const;  // student number and e-mail
   // A progress upload: the row to store, or the reply that refuses it.
-  std::variant<Progress, Reply> readUpload(const QByteArray& body) const;
+  [[nodiscard]] std::variant<Progress, Reply> readUpload(const QByteArray& body) const;
   static Reply saved();                              // the answer once it is stored
   Reply loadUser(const QByteArray& body) const;      // progress download
   Reply links() const;

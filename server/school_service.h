@@ -32,7 +32,7 @@ class SchoolService {
 
   // Starts serving on the worker threads; `port` 0 takes any free port.
   // Returns the port, or 0 when the address cannot be bound.
-  quint16 listen(const QHostAddress& address, quint16 port = 0);
+  [[nodiscard]] quint16 listen(const QHostAddress& address, quint16 port = 0);
   // "http://ADDR:PORT" once listening.
   QString baseUrl() const { return baseUrl_; }
 

@@ -52,6 +52,6 @@ struct ServiceConfig {
 // Fails (with *error set) when the file is missing, a token or the mail
 // domain is empty, a number is not one, or the store is unknown or lacks
 // its database.
-std::optional<ServiceConfig> loadConfig(const QString& iniPath, QString* error);
+[[nodiscard]] std::optional<ServiceConfig> loadConfig(const QString& iniPath, QString* error);
 
 }  // namespace facets::service

@@ -36,7 +36,7 @@ class RequestReader {
 
   // Parses what `buffer` holds, taking the bytes it uses out of it. Bytes of
   // a following (pipelined) request stay in the buffer.
-  Step feed(boost::beast::flat_buffer& buffer);
+  [[nodiscard]] Step feed(boost::beast::flat_buffer& buffer);
   // Ready for the connection's next request.
   void reset();
 
@@ -64,6 +64,6 @@ struct Target {
   std::string_view path;
   std::string_view query;
 };
-Target splitTarget(std::string_view target);
+[[nodiscard]] Target splitTarget(std::string_view target);
 
 }  // namespace facets::http

@@ -22,7 +22,7 @@ struct RouteMatch {
   std::string allow;      // for 405: the path's methods, e.g. "GET, POST"
 };
 
-RouteMatch matchRoute(std::span<const RouteSpec> routes, boost::beast::http::verb method,
+[[nodiscard]] RouteMatch matchRoute(std::span<const RouteSpec> routes, boost::beast::http::verb method,
                       std::string_view path);
 
 }  // namespace facets::http

@@ -72,7 +72,7 @@ class Server {
 
   // Binds and listens; port 0 takes a free port. Returns the bound port.
   // Throws std::system_error when the address cannot be bound.
-  std::uint16_t listen(const std::string& address, std::uint16_t port);
+  [[nodiscard]] std::uint16_t listen(const std::string& address, std::uint16_t port);
   // Starts the worker threads.
   void start();
   // Closes the listener and every connection and joins the workers.

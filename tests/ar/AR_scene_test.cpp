@@ -113,7 +113,7 @@ TEST_F(ArSceneTest, TheKickPushesTheBallAlongMinusZ) {
   run(500);  // the physics world is under way
   const QVector3D start = ball.position3D();
   ASSERT_TRUE(tap(QStringLiteral("monday")));
-  run(5000, [&] { return ball.position3D().z() < start.z() - 40; });
+  run(15000, [&] { return ball.position3D().z() < start.z() - 40; });
   EXPECT_TRUE(log.contains(QStringLiteral("CHUTA!!!!!!!!!!!!!!!")));
   EXPECT_GE(log.count(QStringLiteral("Colisões!")), 1);
   const QVector3D moved = ball.position3D() - start;

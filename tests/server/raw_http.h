@@ -25,9 +25,9 @@ class RawConnection {
   explicit RawConnection(std::uint16_t port);
 
   // False once the service has closed the connection (or reset it).
-  bool send(std::string_view bytes);
+  [[nodiscard]] bool send(std::string_view bytes);
   // The next answer, or nothing when the connection ends or `timeout` passes first.
-  std::optional<Answer> answer(std::chrono::milliseconds timeout = 10s);
+  [[nodiscard]] std::optional<Answer> answer(std::chrono::milliseconds timeout = 10s);
   // The raw bytes that arrive within `timeout` (without waiting for more).
   std::string receive(std::chrono::milliseconds timeout);
 
