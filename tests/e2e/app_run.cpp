@@ -23,7 +23,13 @@ QString AppHarness::read(const QString& fileInData) const {
   return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-AppRun AppHarness::run(const QString& script, const QStringList& extra) const {
+AppRun AppHarness::run(const QString& script, const QStringList& extra) const { return start(script, extra, false); }
+
+AppRun AppHarness::runInWindow(const QString& script, const QStringList& extra) const {
+  return start(script, extra, true);
+}
+
+AppRun AppHarness::start(const QString& script, const QStringList& extra, bool window) const {
   const QString scriptPath = dir_.path() + QStringLiteral("/script.txt");
   {
     QFile f(scriptPath);
@@ -32,14 +38,26 @@ AppRun AppHarness::run(const QString& script, const QStringList& extra) const {
   }
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  // Offscreen keeps the leak checker's view whole: the X11 platform's GL
-  // drivers are unloaded at exit, which leaves their allocations unnamed.
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  QStringList args{QStringLiteral("--data-dir"), dataDir(), QStringLiteral("--script"), scriptPath,
+                   QStringLiteral("--virtual-time")};
+  args += extra;
+  QString program = QStringLiteral(FACETS_BINARY);
+  if (window) {
+    // The wrapper keeps the GL driver loaded for the leak checker; X's
+    // keyboard library reads its names by length, which strict string
+    // checks take for overflows.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) +
+                                                   QStringLiteral(":strict_string_checks=0:verify_asan_link_order=0"));
+    args.prepend(program);
+    program = QStringLiteral(FACETS_SOURCE_DIR "/scripts/with-display");
+  } else {
+    // Offscreen keeps the leak checker's view whole: the X11 platform's GL
+    // drivers are unloaded at exit, which leaves their allocations unnamed.
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  }
   p.setProcessEnvironment(env);
   p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(QStringLiteral(FACETS_BINARY),
-          QStringList{QStringLiteral("--data-dir"), dataDir(), QStringLiteral("--script"), scriptPath,
-                      QStringLiteral("--virtual-time")} + extra);
+  p.start(program, args);
   AppRun r;
   if (!p.waitForFinished(240000)) {
     p.kill();

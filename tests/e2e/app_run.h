@@ -20,9 +20,13 @@ class AppHarness {
   void storeProfile(const QString& id, const DataModel& state) const;
   // Runs the app in virtual time on `script`; extra arguments follow.
   AppRun run(const QString& script, const QStringList& extra = {}) const;
+  // The same in a window that draws (Qt Quick 3D needs one): on X11 through
+  // scripts/with-display.
+  AppRun runInWindow(const QString& script, const QStringList& extra = {}) const;
   QString read(const QString& fileInData) const;
 
  private:
+  AppRun start(const QString& script, const QStringList& extra, bool window) const;
   QTemporaryDir dir_;
 };
 
