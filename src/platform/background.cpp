@@ -1,28 +1,68 @@
 #include "platform/background.h"
 
+#include <QDeadlineTimer>
 #include <QThreadPool>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace facets::background {
 namespace {
 
 std::atomic<int> pending{0};
 
-// Its destructor, at exit, waits for the jobs that still run.
+// Their destructors, at exit, wait for the jobs that still run.
 QThreadPool& pool() {
   static QThreadPool p;
   return p;
 }
+// The threads of work that may wait behind the frames.
+QThreadPool& behindPool() {
+  static QThreadPool p;
+  return p;
+}
+
+// Lowers the calling thread below the main thread, once: where cores are
+// few, the frames are drawn first.
+void lowerThisThread() {
+#ifdef __linux__
+  thread_local const bool lowered = [] {
+    (void)setpriority(PRIO_PROCESS, id_t(gettid()), 5);  // Linux: a thread's own niceness
+    return true;
+  }();
+  (void)lowered;
+#endif
+}
 
 }  // namespace
 
-void setMaxThreads(int n) { pool().setMaxThreadCount(std::max(1, n)); }
+void setMaxThreads(int n) {
+  pool().setMaxThreadCount(std::max(1, n));
+  behindPool().setMaxThreadCount(std::max(1, n));
+}
 int maxThreads() { return pool().maxThreadCount(); }
 int inFlight() { return pending.load(); }
-bool waitForIdle(int msecs) { return pool().waitForDone(msecs); }
+bool waitForIdle(int msecs) {
+  const QDeadlineTimer deadline(msecs < 0 ? QDeadlineTimer::Forever : msecs);
+  const bool front = pool().waitForDone(msecs);
+  const int left = msecs < 0 ? -1 : int(std::max<qint64>(0, deadline.remainingTime()));
+  return behindPool().waitForDone(left) && front;
+}
 
 void post(std::function<void()> work) {
   ++pending;
   pool().start([work = std::move(work)] {
+    work();
+    --pending;
+  });
+}
+
+void postBehindFrames(std::function<void()> work) {
+  ++pending;
+  behindPool().start([work = std::move(work)] {
+    lowerThisThread();
     work();
     --pending;
   });

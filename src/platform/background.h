@@ -48,6 +48,10 @@ bool waitForIdle(int msecs);
 
 // Queues `work`; internal.
 void post(std::function<void()> work);
+// Queues `work` on threads that yield to the main thread where cores are
+// few (long streams of work, such as a board's pictures); counted by
+// inFlight() and waitForIdle() alike.
+void postBehindFrames(std::function<void()> work);
 
 template <class R>
 std::shared_ptr<Job<R>> run(std::function<R()> work) {

@@ -79,13 +79,22 @@ Item {
                 color: Theme.paperTint
             }
             Rectangle {
+                id: playFace
                 x: play.x
                 y: play.y
                 width: play.width
                 height: play.height
-                scale: play.pressed ? 0.92 : 1
+                scale: tap.pressed ? 0.92 : 1
                 radius: width / 2
-                color: play.pressed ? Theme.darker(Theme.sun) : Theme.sun
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: "Listen to " + word.text
+                Keys.onReturnPressed: play.clicked()
+                Keys.onEnterPressed: play.clicked()
+                Keys.onSpacePressed: play.clicked()
+                TapHandler { id: tap; onTapped: play.clicked() }
+                FocusRing { shown: playFace.activeFocus; radius: width / 2 + 7 * Theme.u }
+                color: tap.pressed ? Theme.darker(Theme.sun) : Theme.sun
                 border.width: 2 * Theme.u
                 border.color: Theme.outline
                 Text {
@@ -119,23 +128,15 @@ Item {
         }
     }
     // 2: the play button
+    // (its face, which takes the taps and the keys, is made with the card)
     Item {
         id: play
         objectName: "btn_play"
         signal clicked()
-        readonly property bool pressed: tap.pressed
         width: Math.max(Theme.touch, page.height * 0.14)
         height: width
         x: page.width - width - page.width * 0.07
         y: frame.y + frame.height + (page.height - frame.y - frame.height - height) / 2
-        TapHandler { id: tap; onTapped: play.clicked() }
-        activeFocusOnTab: page.near
-        Accessible.role: Accessible.Button
-        Accessible.name: "Listen to " + word.text
-        Keys.onReturnPressed: play.clicked()
-        Keys.onEnterPressed: play.clicked()
-        Keys.onSpacePressed: play.clicked()
-        FocusRing { shown: play.activeFocus; radius: width / 2 + 7 * Theme.u }
     }
     // 3: the word
     Item {

@@ -21,7 +21,17 @@ Item {
     Loader {
         anchors.fill: parent
         active: tile.near
+        // The face takes the taps and the keys: a board holds up to 99 tiles,
+        // and only those near the page on screen have one.
         sourceComponent: Item {
+            id: tileFace
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: adds ? "Add a word" : tile.word
+            Keys.onEnterPressed: tile.clicked()
+            Keys.onReturnPressed: tile.clicked()
+            Keys.onSpacePressed: tile.clicked()
+            TapHandler { id: tap; onTapped: tile.clicked() }
             readonly property bool adds: String(tile.source).indexOf("mycard_img") >= 0
             readonly property int number: parseInt(tile.objectName.replace("item", "")) || 1
             readonly property color color: adds ? Theme.sun
@@ -41,6 +51,7 @@ Item {
                 border.width: tile.width * 0.035
                 border.color: parent.color
             }
+            FocusRing { shown: tileFace.activeFocus; radius: tile.width * 0.14 + 7 * Theme.u }
             PictureView {
                 x: face.width * 0.1
                 y: face.height * 0.1
@@ -62,12 +73,4 @@ Item {
             }
         }
     }
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
-    Accessible.name: String(source).indexOf("mycard_img") >= 0 ? "Add a word" : word
-    FocusRing { shown: tile.activeFocus; radius: tile.width * 0.14 + 7 * Theme.u }
-    Keys.onEnterPressed: tile.clicked()
-    Keys.onReturnPressed: tile.clicked()
-    Keys.onSpacePressed: tile.clicked()
-    TapHandler { id: tap; onTapped: tile.clicked() }
 }

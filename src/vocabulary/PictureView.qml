@@ -10,7 +10,9 @@ Image {
     property bool unavailable: false
     fillMode: Image.PreserveAspectFit
     smooth: true
-    mipmap: true
+    // Made at the size it is shown (whole pixels): smaller to hold and to draw.
+    sourceSize.width: Math.ceil(width)
+    sourceSize.height: Math.ceil(height)
 
     Rectangle {
         visible: !picture.unavailable && picture.status !== Image.Ready

@@ -92,6 +92,8 @@ void classroomObjs::openBoard() {
     InsereItensUser(0);
   else
     InsereSavedItens();
+  // The pictures of the page the board opens at are made while it builds.
+  makeFirstPictures(board::gridPageOf(m.id_item));
   InsertDefaultItens();
   InsertPlusBtn();
   realinhaFotos();
@@ -159,6 +161,12 @@ void classroomObjs::InsertPlusBtn() {
 void classroomObjs::realinhaFotos() {
   ScrollView1.hide();
   host().setProperty("building", false);
+  wantPictures();
+}
+
+void classroomObjs::update(float dt) {
+  wantPictures();
+  watchRecording(dt);
 }
 
 void classroomObjs::InsereItemMenu(const QString& tipo, const QString& capa, const QString& foto, const QString& name,
@@ -179,7 +187,7 @@ void classroomObjs::InsereItemMenu(const QString& tipo, const QString& capa, con
   if (tipo == QLatin1String("0")) {
     copy.setImage(shipped::picture(QStringLiteral("fotos"), capa));
   } else {
-    showOwnPicture(s(capa), copy);
+    showOwnPicture(s(capa), copy, n);
     copy.setRotation(rotationDegrees(s(rotacao)));
   }
   if (n >= 2) {
@@ -221,80 +229,13 @@ void classroomObjs::InsereFoto(const QString& tipo, const QString& foto, const Q
       picture.moveBy(0, -(H / 7));
     }
   } else {
-    showOwnPicture(s(foto), picture);
+    showOwnPicture(s(foto), picture, m);
     loadOwnSound(audio, m);
     picture.setRotation(rotationDegrees(s(rotacao)));
   }
   copy.child(3).setText(name);
   copy.child(2).onClicked(this, [this, m] { PlaySom(m); });
   if (m >= 2) copy.setPosition(QPointF(fotos[std::size_t(m - 1)].position().x() + W, copy.position().y()));
-}
-
-// --- pictures of the student's own -----------------------------------------
-
-void classroomObjs::showOwnPicture(const std::string& file, Node target) {
-  auto it = pictures_.find(file);
-  if (it == pictures_.end()) {
-    OwnPicture picture;
-    if (const std::optional<QString> path = data_files::pathOf(file)) {
-      picture.job = background::run<Sprite>([path = *path] {
-        Sprite sprite;
-        sprite.image = LoadNewSprite(path, &sprite.why);
-        return sprite;
-      });
-    } else {
-      log::write(
-          QStringLiteral("<facets>picture unavailable: \"%1\" is not a file name of the data folder").arg(q(file)));
-      picture.failed = true;
-    }
-    it = pictures_.emplace(file, std::move(picture)).first;
-    if (it->second.job) buildTasks_.start(awaitOwnPicture(file));
-  }
-  applyOwnPicture(it->second, target);
-}
-
-void classroomObjs::applyOwnPicture(OwnPicture& picture, Node target) const {
-  if (picture.failed) {
-    target.setProperty("unavailable", true);
-  } else if (!picture.address.isEmpty()) {
-    target.setImage(picture.address);
-  } else {
-    picture.targets.push_back(target);
-  }
-}
-
-Task classroomObjs::awaitOwnPicture(std::string file) {
-  std::shared_ptr<Job<Sprite>> job = pictures_.at(file).job;
-  co_await untilDone(job.get());
-  OwnPicture& picture = pictures_.at(file);
-  const Sprite& sprite = job->result();
-  if (sprite.image) {
-    picture.address = picture_store::put(*sprite.image);
-  } else {
-    log::write(QStringLiteral("<facets>picture unavailable: %1 (%2)").arg(q(file), sprite.why));
-    picture.failed = true;
-  }
-  std::vector<Node> targets = std::move(picture.targets);
-  picture.targets.clear();
-  for (const Node& target : targets) applyOwnPicture(picture, target);
-}
-
-std::optional<Picture> classroomObjs::LoadTexture(const QString& FilePath) { return pictures::load(FilePath); }
-
-std::optional<QImage> classroomObjs::LoadNewSprite(const QString& FilePath, QString* why) {
-  return pictures::loadSquare(FilePath, kShownSize, why);
-}
-
-int classroomObjs::picturesPending() const {
-  int n = 0;
-  for (const auto& [file, picture] : pictures_)
-    if (!picture.failed && picture.address.isEmpty()) ++n;
-  return n;
-}
-
-void classroomObjs::dropPictures() {
-  for (auto& [file, picture] : pictures_) picture_store::drop(picture.address);
-  pictures_.clear();
 }
 
 // --- the views ---------------------------------------------------------------

@@ -79,8 +79,7 @@ class classroomObjs : public facets::Behaviour {
   int ultima_rotacao = 0;
 
   void start() override;
-  // Ends a recording whose clip is full or whose device was released (the
-  // app went to the background).
+  // Pictures near the page on screen; the end of a running recording.
   void update(float dt) override;
 
   // --- the board (opening, building, views) ---
@@ -130,8 +129,13 @@ class classroomObjs : public facets::Behaviour {
 
   // A picked picture is being stored (the form shows it is busy).
   bool storing() const { return storing_ != nullptr; }
-  // Pictures of the student's own still being made for this build.
+  // Pictures of the student's own that the board wants now (those of the
+  // page on screen and its neighbours) and has not made yet; of the page on
+  // screen alone.
   int picturesPending() const;
+  int picturesPendingOnScreen() const;
+  // Pictures of the student's own held now, ready to be shown.
+  int picturesHeld() const;
 
  private:
   struct Stored {  // the outcome of storing a picked picture
@@ -143,28 +147,46 @@ class classroomObjs : public facets::Behaviour {
     std::optional<QImage> image;
     QString why;
   };
-  // One picture file's sprite in this build, shared by both views.
+  // One picture file's sprite in this build, shared by both views. It is
+  // made when an item that shows it comes near the page on screen, and let
+  // go when none is near any more.
   struct OwnPicture {
-    std::shared_ptr<Job<Sprite>> job;
-    std::vector<Node> targets;
-    QUrl address;
+    std::vector<Node> targets;  // where it shows
+    QUrl address;               // while held
     bool failed = false;
   };
+  struct PictureMakers;  // the threads that make them, most wanted first
 
   void OnImageSelect(const QString& imgPath, int orientation);
   // A recording still running ends here: kept (form closed, OK) or dropped
   // (the screen closes).
   void finishRecording();
+  // Ends a recording whose clip is full or whose device was released (the
+  // app went to the background).
+  void watchRecording(float dt);
   // "userImg_" or "userAudio_", today's date and a random number.
   static std::string ownFileName(std::string_view prefix);
   void openBoard();
   int screenWidth() const;
   int screenHeight() const;
-  void showOwnPicture(const std::string& file, Node target);
+  // Item `position` of the board shows the own picture `file` on `target`.
+  void showOwnPicture(const std::string& file, Node target, int position);
+  // Makes the pictures near the page on screen, most wanted first, a few at
+  // a time, and lets go of the others; after a build and every frame.
+  void wantPictures();
+  std::vector<int> wantedPositions() const;
+  // Shows the pictures the makers have finished since the last frame.
+  void collectPictures();
+  // Starts making the pictures of grid page `page` from the board entries,
+  // before the items that show them exist.
+  void makeFirstPictures(int page);
+  // Gives the makers `wanted` (file and path, most wanted first) and starts
+  // as many threads as it needs and may have.
+  void askMakers(std::vector<std::pair<std::string, QString>> wanted);
+  void letGo(OwnPicture& picture);
   // Starts loading the recording `audio` + ".wav" into single-view item m.
   void loadOwnSound(const QString& audio, int m);
   void applyOwnPicture(OwnPicture& picture, Node target) const;
-  Task awaitOwnPicture(std::string file);
   Task awaitStored(std::shared_ptr<Job<Stored>> job, std::string file, int rotation);
   Task okWhenStored();
   void finishOk();
@@ -174,6 +196,8 @@ class classroomObjs : public facets::Behaviour {
 
   Node gridGroup_, singleGroup_;  // "GRUPOSde4", "grupo_foto"
   std::map<std::string, OwnPicture> pictures_;  // this build's, by file name
+  std::vector<std::string> ownAt_;              // own picture of each position ("" for shipped)
+  std::shared_ptr<PictureMakers> makers_;       // shared with the threads
   TaskScope buildTasks_;                        // picture and sound loads of this build
   std::shared_ptr<Job<Stored>> storing_;
   int pendingRotation_ = 0;  // of the picture being stored

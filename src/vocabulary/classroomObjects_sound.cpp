@@ -52,7 +52,7 @@ void classroomObjs::StopMic() {
   MyAnalyzer();
 }
 
-void classroomObjs::update(float dt) {
+void classroomObjs::watchRecording(float dt) {
   if (AudioFile != 1) return;
   recordedFor_ += dt;
   if (recordedFor_ >= float(kRecordingSeconds) || !services().microphone->recording()) finishRecording();

@@ -82,6 +82,18 @@ TEST(VocabularyBoard, SingleViewScrollGoesFromTheFirstItemAtZeroToTheLastAtOne) 
   EXPECT_DOUBLE_EQ(singleScrollFor(1, 1), 0);  // a lone item
 }
 
+TEST(Board, PicturesOfThePageOnScreenComeFirstThenItsNeighbours) {
+  using V = std::vector<int>;
+  EXPECT_EQ(picturesWanted(true, 0, 99, 1), (V{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(picturesWanted(true, 3, 99, 2),
+            (V{13, 14, 15, 16, 17, 18, 19, 20, 9, 10, 11, 12, 21, 22, 23, 24, 5, 6, 7, 8}));
+  EXPECT_EQ(picturesWanted(true, 2, 10, 1), (V{9, 10, 5, 6, 7, 8}));  // the last page holds two
+  EXPECT_EQ(picturesWanted(false, 0, 98, 2), (V{1, 2, 3}));
+  EXPECT_EQ(picturesWanted(false, 97, 98, 2), (V{98, 97, 96}));
+  EXPECT_EQ(picturesWanted(false, 40, 98, 2), (V{41, 42, 40, 43, 39}));
+  EXPECT_TRUE(picturesWanted(true, 0, 0).empty());
+}
+
 TEST(Board, GridPagesHoldFourItems) {
   const std::pair<int, int> cases[] = {{1, 0}, {4, 0}, {5, 1}, {13, 3}, {99, 24}};
   for (const auto& [item, page] : cases) EXPECT_EQ(gridPageOf(item), page) << item;

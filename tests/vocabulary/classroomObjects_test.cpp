@@ -6,6 +6,7 @@
 #include "core/pictures.h"
 #include "core/pure/resample.h"
 #include "core/pure/saved_items.h"
+#include "platform/picture_store.h"
 #include "vocabulary_fixture.h"
 
 namespace facets::testing {
@@ -143,6 +144,39 @@ TEST_F(BoardTest, ShippedAndOwnSinglePicturesEndCentredAtOneSize) {
     const Node frame = object(QStringLiteral("foto2")).child(0);
     EXPECT_NEAR(own.position().y(), frame.position().y(), 1);
   }
+}
+
+// A busy board makes the pictures of the page on screen and of a few pages
+// around it, and lets go of the others.
+TEST_F(BoardTest, ABusyBoardHoldsThePicturesOfAFewPagesAroundThePageOnScreen) {
+  std::vector<MyClass> items;
+  for (int k = 1; k <= 40; ++k)
+    items.push_back({0, "1", "userImg_" + std::to_string(k) + ".png", "word " + std::to_string(k), "", "0"});
+  for (const MyClass& r : items) writePicture(path(QString::fromStdString(r.imagem)), Qt::red, QSize(64, 64));
+  appState().PlayerCards_Array = JsonHelper::ToJson(items, true);
+  openBoard(nlohmann::json::array({card("Toys", 0)}), 0);
+  const auto shows = [this](int n) { return !object(QStringLiteral("item%1").arg(n)).image().isEmpty(); };
+  waitForPictures();
+  EXPECT_TRUE(shows(1) && shows(4));    // the page on screen
+  EXPECT_TRUE(shows(12));               // two pages on
+  EXPECT_FALSE(shows(13) || shows(40));  // far away: not made
+  EXPECT_EQ(board()->picturesHeld(), 12);
+  EXPECT_EQ(object(QStringLiteral("foto1")).child(0).child(0).image(), object(QStringLiteral("item1")).image());  // one copy, both views
+
+  object(QStringLiteral("ScrollView2")).setHorizontalScroll(1);  // the last page: items 37 to 40 and the add button
+  waitForPictures();
+  EXPECT_EQ(board()->picturesPendingOnScreen(), 0);
+  EXPECT_TRUE(shows(37) && shows(40));
+  EXPECT_FALSE(shows(1));  // let go
+  EXPECT_LE(board()->picturesHeld(), 12);
+  EXPECT_LE(picture_store::size(), 12 + 1);  // and gone from the store (the form's preview aside)
+
+  board()->ChamaFoto(20);  // the single view at item 20: its neighbours come, the grid's go
+  waitForPictures();
+  EXPECT_TRUE(!object(QStringLiteral("foto20")).child(0).child(0).image().isEmpty());
+  EXPECT_TRUE(shows(18) && shows(22));
+  EXPECT_FALSE(shows(40));
+  EXPECT_EQ(board()->picturesHeld(), 5);
 }
 
 TEST_F(BoardTest, AnUnreadableOwnPictureShowsThePlaceholderAndTheBoardKeepsWorking) {

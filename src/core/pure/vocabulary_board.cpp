@@ -39,4 +39,20 @@ double singleScrollFor(int i, int count) {
   return std::min((i - 1) * 1.0 / (count - 1), 1.0);
 }
 
+std::vector<int> picturesWanted(bool grid, int page, int items, int reach) {
+  const int perPage = grid ? 4 : 1;
+  std::vector<int> pages{page};
+  for (int d = 1; d <= reach; ++d) {
+    pages.push_back(page + d);
+    pages.push_back(page - d);
+  }
+  std::vector<int> out;
+  for (const int p : pages) {
+    if (p < 0) continue;
+    for (int k = 1; k <= perPage; ++k)
+      if (const int n = p * perPage + k; n <= items) out.push_back(n);
+  }
+  return out;
+}
+
 }  // namespace facets::board

@@ -3,6 +3,7 @@
 // bottom-left, y up, at an item's centre; W/k and H/k are integer divisions
 // done before they are added.
 #include <functional>
+#include <vector>
 
 namespace facets::board {
 
@@ -37,5 +38,12 @@ Point singleCreationPoint(int W, int H);
 double singleScrollFor(int i, int count);
 // The grid page (from 0) that holds item i (from 1): pages of four.
 inline int gridPageOf(int i) { return i < 1 ? 0 : (i - 1) / 4; }
+
+// The items (positions from 1, of `items`) whose pictures a board holds
+// while it shows `page` (from 0) of the grid (pages of four) or of the
+// single view (one item a page): that page's first, then the pages next to
+// it, out to `reach` pages either way; nearer pages first, the next page
+// before the one before.
+std::vector<int> picturesWanted(bool grid, int page, int items, int reach = 2);
 
 }  // namespace facets::board
