@@ -1,22 +1,29 @@
-// facets-make-content: draws the shipped vocabulary pictures and writes the
-// content database from the vocabulary file.
-//   facets-make-content VOCABULARY CONTENT_DIR SPEECH_LIST
+// facets-make-content: draws the shipped vocabulary pictures, speaks its
+// words and writes the content database from the vocabulary file.
+//   facets-make-content VOCABULARY CONTENT_DIR
 // writes CONTENT_DIR/fotos/*.png, CONTENT_DIR/icones/*.png,
-// CONTENT_DIR/MyData.json, the AR scenes' textures CONTENT_DIR/ar/*.png, and SPEECH_LIST: one "name<TAB>text to say" line
-// per item, for the voice step of make-content.
+// CONTENT_DIR/audio/*.wav (festival's voice, speech.h), CONTENT_DIR/MyData.json
+// and the AR scenes' textures CONTENT_DIR/ar/*.png.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
 #include "ar_textures.h"
+#include "core/pure/wav.h"
 #include "emoji_font.h"
 #include "pictures.h"
+#include "speech.h"
 #include "vocabulary.h"
 
 namespace facets::content {
@@ -50,18 +57,48 @@ ordered_json database(const std::vector<Card>& cards) {
   return out;
 }
 
-std::string speechList(const std::vector<Card>& cards) {
-  std::string out;
-  for (const Card& card : cards)
-    for (const Item& item : card.items) out += item.name + '\t' + item.say + '\n';
-  return out;
+// `text` in the voice, with a breath of silence before and after it, as a
+// WAV file's bytes.
+std::string spoken(const std::string& text) {
+  SoundClip clip = speech::say(text);
+  const auto silence = [&](double seconds) { return std::size_t(seconds * clip.sampleRate) * std::size_t(clip.channels); };
+  clip.samples.insert(clip.samples.begin(), silence(0.03), 0.0f);
+  clip.samples.insert(clip.samples.end(), silence(0.05), 0.0f);
+  const std::vector<std::uint8_t> bytes = wavFileBytes(clip);
+  return std::string(bytes.begin(), bytes.end());
 }
 
-void make(const std::string& vocabulary, const QString& contentDir, const QString& speech) {
+// Every item's word spoken into CONTENT_DIR/audio/<name>.wav, several at a
+// time (each is a festival process of its own).
+void speakAll(const std::vector<Card>& cards, const QDir& dir) {
+  std::vector<const Item*> items;
+  for (const Card& card : cards)
+    for (const Item& item : card.items) items.push_back(&item);
+  std::atomic<std::size_t> next{0};
+  std::mutex failing;
+  std::string failure;
+  const auto speak = [&] {
+    for (std::size_t k; (k = next++) < items.size();) {
+      const Item& item = *items[k];
+      try {
+        writeFile(dir.filePath(QString::fromStdString("audio/" + item.name + ".wav")), spoken(item.say));
+      } catch (const std::exception& e) {
+        std::lock_guard lock(failing);
+        if (failure.empty()) failure = item.word + ": " + e.what();
+      }
+    }
+  };
+  std::vector<std::thread> voices;
+  for (unsigned n = 0; n < std::max(1u, std::min(8u, std::thread::hardware_concurrency())); ++n) voices.emplace_back(speak);
+  for (std::thread& t : voices) t.join();
+  if (!failure.empty()) throw std::runtime_error(failure);
+}
+
+void make(const std::string& vocabulary, const QString& contentDir) {
   const std::vector<Card> cards = readVocabulary(vocabulary);
   const EmojiFont emoji;
   const QDir dir(contentDir);
-  for (const char* sub : {"fotos", "icones", "ar"})
+  for (const char* sub : {"fotos", "icones", "audio", "ar"})
     if (!dir.mkpath(QString::fromLatin1(sub))) throw std::runtime_error("cannot make " + std::string(sub));
 
   const auto picturePath = [&](const std::string& folder, const std::string& name) {
@@ -79,7 +116,7 @@ void make(const std::string& vocabulary, const QString& contentDir, const QStrin
   }
   for (const Texture& t : arTextures(emoji)) writePng(t.image, picturePath("ar", t.name));
   writeFile(dir.filePath(QStringLiteral("MyData.json")), database(cards).dump(2) + '\n');
-  writeFile(speech, speechList(cards));
+  speakAll(cards, dir);
 }
 
 }  // namespace
@@ -88,12 +125,12 @@ void make(const std::string& vocabulary, const QString& contentDir, const QStrin
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (args.size() != 4) {
-    std::fprintf(stderr, "usage: facets-make-content VOCABULARY CONTENT_DIR SPEECH_LIST\n");
+  if (args.size() != 3) {
+    std::fprintf(stderr, "usage: facets-make-content VOCABULARY CONTENT_DIR\n");
     return 2;
   }
   try {
-    facets::content::make(args[1].toStdString(), args[2], args[3]);
+    facets::content::make(args[1].toStdString(), args[2]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "facets-make-content: %s\n", e.what());
     return 1;
