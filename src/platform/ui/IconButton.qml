@@ -7,7 +7,11 @@ import Facets.Ui
 AbstractButton {
     id: control
     property string glyph: ""
-    property string name: ""
+    // Said for the button; the usual pictures name themselves.
+    property string name: ({
+        "⬅️": "Back", "➡️": "Next", "◀️": "Previous", "▶️": "Play", "⏸️": "Pause", "🏠": "Home",
+        "⚙️": "Settings", "❓": "Help", "✖️": "Close", "🪄": "Magic worlds", "🔊": "Listen"
+    })[glyph] || ""
     property color color: Theme.paper
     implicitWidth: Theme.touch * 1.2
     implicitHeight: implicitWidth
