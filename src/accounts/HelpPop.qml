@@ -1,11 +1,14 @@
 import QtQuick
 import Facets.Ui
 
-// A pop-up card with a tip and a button that closes it (`closed`).
+// A pop-up card with a tip and a button that closes it (`closed`); the
+// back key closes it too.
 Item {
     id: pop
     property string text
     signal closed()
+    readonly property bool closesOnBack: visible
+    function closeByBack() { closed() }
     anchors.fill: parent
     visible: false
     z: 98

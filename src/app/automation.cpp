@@ -10,6 +10,7 @@
 #include <map>
 
 #include "platform/log.h"
+#include "platform/scene_view.h"
 #include "platform/services.h"
 #include "platform/stage.h"
 #include "platform/synthetic_input.h"
@@ -99,8 +100,8 @@ void Automation::shotOfLastStep() {
   if (!saveShot(QDir(shotsDir_).filePath(name + QStringLiteral(".png")), &why)) log::write(QStringLiteral("<facets>automation: ") + why);
 }
 
-// The steps that need a shown object wait for it, in real time, before they
-// fail.
+// The steps that need a shown object wait for it (a 3D tap also for it to be
+// in the clear), in real time, before they fail.
 bool Automation::waitsForObject(const ScriptStep& s) {
   return s.verb == QLatin1String("tap") || s.verb == QLatin1String("drag") || s.verb == QLatin1String("type") ||
          s.verb == QLatin1String("expect-shown");
@@ -182,6 +183,21 @@ bool Automation::tapInView(const ScriptStep& s, double dt, QString* why) {
   return true;
 }
 
+namespace {
+
+// A 3D node that another model covers where the student would tap it (a
+// flying thing passing in front): the model in front, else nothing.
+Node coveredBy(const Node& node) {
+  if (!node.is3D()) return {};
+  const std::optional<Hit> hit = SceneView(node).pick(node.screenPosition());
+  if (!hit) return {};
+  for (Node n = hit->model; n; n = n.parent())
+    if (n == node) return {};
+  return hit->model;
+}
+
+}  // namespace
+
 bool Automation::run(const ScriptStep& s, double dt, QString* why) {
   const Node root = stage_.current() ? stage_.current()->root() : Node();
   const auto shown = [&](const QString& name) { return root.findShown(name); };
@@ -191,6 +207,7 @@ bool Automation::run(const ScriptStep& s, double dt, QString* why) {
     Node n = shown(s.args[0]);
     if (!n) return *why = QStringLiteral("no shown object \"%1\"").arg(s.args[0]), false;
     stage_.grab();  // what the student sees: positioners laid out, as after a rendered frame
+    if (const Node front = coveredBy(n)) return *why = QStringLiteral("covered by \"%1\"").arg(front.name()), false;
     synthetic_input::click(window_, n);
     return true;
   }

@@ -5,7 +5,8 @@
 //   tap NAME               real pointer click at a shown object's centre, once
 //                          the screen takes taps (a moment after its load);
 //                          tap, drag, type and expect-shown wait up to 3 s of
-//                          real time for their object to be shown
+//                          real time for their object to be shown (and a
+//                          3D object for no other model to be in front of it)
 //   drag NAME TARGET       real pointer drag from a shown object's centre to another's
 //   tap-in-view SECONDS NAMES  tap each named object once, as its centre passes
 //                          inside the window (one tap a frame, moving objects

@@ -126,6 +126,10 @@ TEST_F(LoginEntryTest, BackPopUpAndTheEmailLogin) {
   EXPECT_TRUE(shown("popUp"));
   ASSERT_TRUE(tap(QStringLiteral("btn_close_pop")));  // ClosePop
   EXPECT_FALSE(shown("popUp"));
+  ASSERT_TRUE(tap(QStringLiteral("btn_help")));
+  pressBack();  // closes the tip, as its button does
+  EXPECT_FALSE(shown("popUp"));
+  EXPECT_TRUE(shown("tela_inicial"));
 
   ASSERT_TRUE(tap(QStringLiteral("btn_volta")));
   ASSERT_TRUE(tap(QStringLiteral("btn_novus")));  // GotoLogin
