@@ -1,12 +1,11 @@
 #include "endpoints.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QRegularExpression>
 #include <algorithm>
 #include <charconv>
+#include <ctime>
 #include <nlohmann/json.hpp>
-#include <unordered_map>
 
 #include "core/pure/form.h"
 #include "progress_fields.h"
@@ -33,22 +32,25 @@ QByteArray dump(const ordered_json& value) {
   return QByteArray::fromStdString(value.dump(-1, ' ', false, ordered_json::error_handler_t::replace));
 }
 
-// Each field name of a form: how many fields carry it, and the last one's value.
-using FieldIndex = std::unordered_map<std::string_view, std::pair<int, const std::string*>>;
+// The fields of a form by name, for looking up the required ones: sorted,
+// repeated names side by side.
+using FieldIndex = std::vector<std::pair<std::string_view, const std::string*>>;
 
 FieldIndex indexFields(const FormFields& form) {
   FieldIndex index;
   index.reserve(form.size());
-  for (const auto& [key, value] : form) {
-    auto& entry = index[key];
-    entry = {entry.first + 1, &value};
-  }
+  for (const auto& [key, value] : form) index.emplace_back(key, &value);
+  std::sort(index.begin(), index.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
   return index;
 }
 
+// How many fields carry `name`, and the value of one of them.
 std::pair<int, const std::string*> lookup(const FieldIndex& index, std::string_view name) {
-  const auto it = index.find(name);
-  return it == index.end() ? std::pair<int, const std::string*>{0, nullptr} : it->second;
+  const auto [from, to] = std::equal_range(
+      index.begin(), index.end(), std::pair<std::string_view, const std::string*>{name, nullptr},
+      [](const auto& a, const auto& b) { return a.first < b.first; });
+  return {static_cast<int>(to - from), from == to ? nullptr : from->second};
 }
 
 std::optional<std::int32_t> parseCounter(const std::string& text) {
@@ -57,6 +59,16 @@ std::optional<std::int32_t> parseCounter(const std::string& text) {
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
   return value;
+}
+
+// This second in UTC, ISO 8601: "2024-03-01T10:00:00Z".
+std::string utcNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return {text, n};
 }
 
 std::string stripTrailingSlash(QString url) {
@@ -79,23 +91,26 @@ Endpoints::Endpoints(ServiceConfig config, Store& store)
     : config_(std::move(config)), store_(store) {}
 
 std::variant<Endpoints::Fields, Reply> Endpoints::acceptForm(
-    const QByteArray& body, const QString& token, const std::vector<std::string>& required) const {
+    const QByteArray& body, const QString& token, std::span<const std::string_view> required) const {
   std::string why;
-  const auto form = decodeForm(std::string_view(body.constData(), body.size()), &why);
+  auto form = decodeForm(std::string_view(body.constData(), body.size()), &why);
   if (!form) return refuse(400, QStringLiteral("malformed form: ") + QString::fromStdString(why));
   const FieldIndex index = indexFields(*form);
   const auto [tokens, given] = lookup(index, kTokenField);
   if (tokens != 1 || !sameToken(*given, token))
     return refuse(403, QStringLiteral("missing or wrong token"));
   Fields fields;
-  for (const std::string& name : required) {
+  fields.required.reserve(required.size());
+  for (const std::string_view name : required) {
     const auto [n, value] = lookup(index, name);
     if (n != 1)
-      return refuse(400, QStringLiteral("field %1 %2").arg(QString::fromStdString(name),
+      return refuse(400, QStringLiteral("field %1 %2").arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size())),
                                                             n == 0 ? QStringLiteral("missing")
                                                                    : QStringLiteral("repeated")));
-    fields[name] = *value;
+    fields.required.push_back(value);
   }
+  // The values point into the decoded fields, which a move of the vector keeps in place.
+  fields.decoded = std::move(*form);
   return fields;
 }
 
@@ -122,34 +137,41 @@ Reply Endpoints::accountAnswer(const std::string& email, const std::string& matr
 }
 
 Reply Endpoints::checkNovus(const QByteArray& body) const {
-  const auto form = acceptForm(body, config_.emailCheckToken, {"Email"});
+  static constexpr std::string_view kRequired[] = {"Email"};
+  const auto form = acceptForm(body, config_.emailCheckToken, kRequired);
   if (const auto* refused = std::get_if<Reply>(&form)) return *refused;
-  return accountAnswer(std::get<Fields>(form).at("Email"), {});
+  return accountAnswer(std::get<Fields>(form)[0], {});
 }
 
 Reply Endpoints::checkUserNew(const QByteArray& body) const {
-  const auto form = acceptForm(body, config_.accountToken, {"Matricula", "Email"});
+  static constexpr std::string_view kRequired[] = {"Matricula", "Email"};
+  const auto form = acceptForm(body, config_.accountToken, kRequired);
   if (const auto* refused = std::get_if<Reply>(&form)) return *refused;
   const Fields& f = std::get<Fields>(form);
-  return accountAnswer(f.at("Email"), f.at("Matricula"));
+  return accountAnswer(f[1], f[0]);
 }
 
 std::variant<Progress, Reply> Endpoints::readUpload(const QByteArray& body) const {
-  std::vector<std::string> required = {"app_id", "Matricula", "Email"};
-  for (const Counter& c : counters()) required.push_back(c.field);
+  // app_id, Matricula, Email, then the counters.
+  static const std::vector<std::string_view> required = [] {
+    std::vector<std::string_view> names = {"app_id", "Matricula", "Email"};
+    for (const Counter& c : counters()) names.push_back(c.field);
+    return names;
+  }();
+  constexpr std::size_t kFirstCounter = 3;
   const auto form = acceptForm(body, config_.accountToken, required);
   if (const auto* refused = std::get_if<Reply>(&form)) return *refused;
   const Fields& f = std::get<Fields>(form);
   Progress p;
-  p.appId = f.at("app_id");
-  p.matricula = f.at("Matricula");
-  p.email = f.at("Email");
-  p.uploadedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+  p.appId = f[0];
+  p.matricula = f[1];
+  p.email = f[2];
+  p.uploadedAt = utcNow();
   p.values.reserve(counters().size());
-  for (const Counter& c : counters()) {
-    const auto value = parseCounter(f.at(c.field));
+  for (std::size_t i = 0; i < counters().size(); ++i) {
+    const auto value = parseCounter(f[kFirstCounter + i]);
     if (!value)
-      return refuse(400, QStringLiteral("%1 is not a 32-bit integer").arg(QString::fromStdString(c.field)));
+      return refuse(400, QStringLiteral("%1 is not a 32-bit integer").arg(QString::fromStdString(counters()[i].field)));
     p.values.push_back(*value);
   }
   return p;
@@ -158,21 +180,36 @@ std::variant<Progress, Reply> Endpoints::readUpload(const QByteArray& body) cons
 Reply Endpoints::saved() { return {200, kJson, kSaved}; }
 
 Reply Endpoints::loadUser(const QByteArray& body) const {
-  const auto form = acceptForm(body, config_.accountToken, {"app_id", "matricula", "email"});
+  static constexpr std::string_view kRequired[] = {"app_id", "matricula", "email"};
+  const auto form = acceptForm(body, config_.accountToken, kRequired);
   if (const auto* refused = std::get_if<Reply>(&form)) return *refused;
   const Fields& f = std::get<Fields>(form);
-  const auto p = store_.findProgress(f.at("matricula"), f.at("email"));
+  const auto p = store_.findProgress(f[1], f[2]);
   if (!p) return {200, kJson, kNoProgress};
   // Written out directly: it is the busiest answer. Keys are fixed and the
   // numbers need no escaping; the texts go through the JSON writer.
-  std::string out = "[{\"id\":\"" + std::to_string(p->id) + '"';
+  std::string out;
+  out.reserve(2048);
+  out += "[{\"id\":\"";
+  out += std::to_string(p->id);
+  out += '"';
   for (const auto& [key, value] : {std::pair{"data", &p->uploadedAt}, std::pair{"app_id", &p->appId},
-                                   std::pair{"cod_aluno", &p->matricula}, std::pair{"email", &p->email}})
-    out += std::string(",\"") + key + "\":" + ordered_json(*value).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
-  for (std::size_t i = 0; i < counters().size(); ++i)
-    out += ",\"" + counters()[i].key + "\":\"" + std::to_string(p->values[i]) + '"';
+                                   std::pair{"cod_aluno", &p->matricula}, std::pair{"email", &p->email}}) {
+    out += ",\"";
+    out += key;
+    out += "\":";
+    out += ordered_json(*value).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+  }
+  char number[16];
+  for (std::size_t i = 0; i < counters().size(); ++i) {
+    out += ",\"";
+    out += counters()[i].key;
+    out += "\":\"";
+    out.append(number, std::to_chars(number, number + sizeof number, p->values[i]).ptr);
+    out += '"';
+  }
   out += "}]";
-  return {200, kJson, QByteArray::fromStdString(out)};
+  return {200, kJson, QByteArray(out.data(), static_cast<qsizetype>(out.size()))};
 }
 
 Reply Endpoints::links() const {

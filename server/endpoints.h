@@ -3,13 +3,14 @@
 // body in, a status, content type and body out.
 #include <QByteArray>
 #include <QString>
-#include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "core/pure/form.h"
 #include "service_config.h"
 #include "store.h"
 
@@ -54,11 +55,17 @@ class Endpoints {
   Reply activityPage(const QString& name) const;
 
  private:
-  using Fields = std::map<std::string, std::string>;
-  // The `required` fields of a form that passed the decoder and the token
-  // check, or the reply that refuses it. Bodies over the cap never get here.
+  // A form that passed the decoder and the token check: its fields, and the
+  // value of each required one, in the order they were asked for.
+  struct Fields {
+    FormFields decoded;
+    std::vector<const std::string*> required;
+    const std::string& operator[](std::size_t i) const { return *required[i]; }
+  };
+  // The form with each of the `required` fields once, or the reply that
+  // refuses it. Bodies over the cap never get here.
   std::variant<Fields, Reply> acceptForm(const QByteArray& body, const QString& token,
-                                         const std::vector<std::string>& required) const;
+                                         std::span<const std::string_view> required) const;
   Reply accountAnswer(const std::string& email, const std::string& matricula) const;
 
   ServiceConfig config_;

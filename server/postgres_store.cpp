@@ -48,6 +48,7 @@ SqlDialect postgresDialect(const PostgresSettings& settings) {
              {QStringLiteral("CREATE UNIQUE INDEX accounts_login_key ON accounts (lower(login COLLATE \"C\"))")}};
   // lower() under "C" folds ASCII letters only, as SQLite's NOCASE does.
   d.caseless = [](const QString& e) { return QStringLiteral("lower(%1 COLLATE \"C\")").arg(e); };
+  d.formatInteger = QStringLiteral("%s");
   return d;
 }
 

@@ -37,9 +37,10 @@ http::Response answer(Handler&& handler) {
   }
 }
 
+// The body without a copy: valid while the request is, which outlives every handler's call.
 QByteArray bodyOf(const http::Request& request) {
   const std::string& body = request.message.body();
-  return QByteArray(body.data(), static_cast<qsizetype>(body.size()));
+  return QByteArray::fromRawData(body.data(), static_cast<qsizetype>(body.size()));
 }
 
 QString argOf(const http::Request& request) {

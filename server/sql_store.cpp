@@ -3,6 +3,7 @@
 #include <QAtomicInt>
 #include <QSqlError>
 #include <QVariant>
+#include <charconv>
 
 #include "progress_fields.h"
 
@@ -37,9 +38,15 @@ QString placeholders(std::size_t n) {
   return marks.join(QStringLiteral(", "));
 }
 
-QString selectProgress() {
-  return QStringLiteral("SELECT id, uploaded_at, app_id, matricula, email, ") +
-         counterColumns(QStringLiteral("%1")) + QStringLiteral(" FROM progress");
+// The counters come as one text column, the values joined by ',': the
+// driver describes every column of a result at each execution, and 40
+// columns cost more than the lookup itself.
+QString selectProgress(const SqlDialect& dialect) {
+  QStringList marks;
+  for (std::size_t i = 0; i < counters().size(); ++i) marks << dialect.formatInteger;
+  return QStringLiteral("SELECT id, uploaded_at, app_id, matricula, email, format('") +
+         marks.join(QLatin1Char(',')) + QStringLiteral("', ") + counterColumns(QStringLiteral("%1")) +
+         QStringLiteral(") FROM progress");
 }
 
 // A row of selectProgress().
@@ -47,8 +54,18 @@ Progress readProgress(const QSqlQuery& query) {
   Progress p{query.value(0).toLongLong(), text(query.value(1)), text(query.value(2)),
              text(query.value(3)), text(query.value(4)), {}};
   p.values.reserve(counters().size());
-  for (std::size_t i = 0; i < counters().size(); ++i)
-    p.values.push_back(query.value(static_cast<int>(5 + i)).toInt());
+  const QByteArray packed = query.value(5).toString().toLatin1();
+  const char* at = packed.constData();
+  const char* const end = at + packed.size();
+  for (std::size_t i = 0; i < counters().size(); ++i) {
+    std::int32_t value = 0;
+    const auto [next, ec] = std::from_chars(at, end, value);
+    const bool last = i + 1 == counters().size();
+    if (ec != std::errc() || (last ? next != end : next == end || *next != ','))
+      throw StoreError("progress row: unreadable counters");
+    p.values.push_back(value);
+    at = last ? next : next + 1;
+  }
   return p;
 }
 
@@ -222,8 +239,8 @@ QString SqlStore::sqlFor(int statement) const {
                  "SELECT login, matricula, name, full_name, course_name, active FROM accounts "
                  "WHERE %1 = %2")
           .arg(dialect_.caseless(QStringLiteral("login")), dialect_.caseless(QStringLiteral("?")));
-    case kFindByKey: return selectProgress() + QStringLiteral(" WHERE matricula = ? AND email = ?");
-    case kFindById: return selectProgress() + QStringLiteral(" WHERE id = ?");
+    case kFindByKey: return selectProgress(dialect_) + QStringLiteral(" WHERE matricula = ? AND email = ?");
+    case kFindById: return selectProgress(dialect_) + QStringLiteral(" WHERE id = ?");
     case kUpsert:
       return QStringLiteral("INSERT INTO progress (matricula, email, app_id, uploaded_at, ") +
              counterColumns(QStringLiteral("%1")) + QStringLiteral(") VALUES (?, ?, ?, ?, ") +
@@ -414,7 +431,7 @@ std::vector<Progress> SqlStore::listProgress(ProgressOrder order, bool descendin
     case ProgressOrder::MvTime: terms = {timeSum("mv_tempo_")}; break;
   }
   // Only fixed terms reach the statement: the order and direction are enums.
-  QString sql = selectProgress() + QStringLiteral(" ORDER BY ");
+  QString sql = selectProgress(dialect_) + QStringLiteral(" ORDER BY ");
   const QString dir = descending ? QStringLiteral(" DESC, ") : QStringLiteral(" ASC, ");
   for (const QString& term : terms) sql += term + dir;
   sql += QStringLiteral("id ASC");

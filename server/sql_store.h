@@ -42,6 +42,8 @@ struct SqlDialect {
   std::function<QStringList(int version)> setSchemaVersion;
   Types types;
   std::function<QString(const QString& expression)> caseless;
+  // The mark of an integer in the format() function's pattern.
+  QString formatInteger;
   // Run by a thread of its own every `upkeepEvery`, off the writer's path
   // (SQLite's WAL checkpoint); empty: none.
   QString upkeep;

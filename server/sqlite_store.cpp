@@ -39,6 +39,7 @@ SqlDialect sqliteDialect(const QString& file) {
   d.types = {QStringLiteral("INTEGER PRIMARY KEY"), QStringLiteral("TEXT"),
              QStringLiteral("TEXT NOT NULL UNIQUE COLLATE NOCASE"), {}};
   d.caseless = [](const QString& e) { return e + QStringLiteral(" COLLATE NOCASE"); };
+  d.formatInteger = QStringLiteral("%d");
   return d;
 }
 
