@@ -6,6 +6,7 @@
 #include "platform/background.h"
 #include "platform/services.h"
 #include "platform/stage.h"
+#include "platform/video.h"
 
 namespace facets {
 
@@ -63,6 +64,26 @@ void FrameDriver::tick() {
     runFrame(dt);
     return;
   }
+  if (QtVideo::busy() > 0) {
+    // One frame per 1/60 s of real time, the event loop free in between.
+    if (!videoClock_.isValid()) {
+      videoClock_.start();
+      videoFrames_ = 0;
+    }
+    const qint64 due = qint64(double(videoFrames_) * kVirtualFrame * 1000.0);
+    const qint64 early = due - videoClock_.elapsed();
+    if (early > 0) {
+      timer_.setInterval(int(early));
+      return;
+    }
+    if (timer_.interval() != 0) timer_.setInterval(0);
+    ++videoFrames_;
+    QCoreApplication::sendPostedEvents();
+    runFrame(kVirtualFrame);
+    return;
+  }
+  videoClock_.invalidate();
+  if (timer_.interval() != 0) timer_.setInterval(0);
   // Batches of virtual frames, returning to the event loop every few
   // milliseconds so that the window still renders and events arrive.
   QElapsedTimer batch;

@@ -3,7 +3,9 @@
 // measured duration. Virtual time: frames of exactly 1/60 s as fast as the
 // machine allows, Qt Quick's animations following the same clock; while a
 // network request or background work is in flight, frames wait for it in
-// real time so that virtual time does not race ahead of it.
+// real time so that virtual time does not race ahead of it, and while a real
+// video player loads or plays, virtual frames keep pace with real time, so
+// that its pictures arrive.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
@@ -41,6 +43,9 @@ class FrameDriver : public QObject {
   QTimer timer_;
   QElapsedTimer clock_;
   VirtualAnimationDriver* animation_ = nullptr;
+  // Since when a video has played, and the frames run meanwhile.
+  QElapsedTimer videoClock_;
+  long videoFrames_ = 0;
   std::function<void(double)> beforeFrame_;
 };
 

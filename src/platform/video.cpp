@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -10,6 +11,10 @@
 #include <QMediaMetaData>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <algorithm>
+#include <set>
 
 #include "platform/log.h"
 
@@ -37,9 +42,16 @@ QUrl playable(const QUrl& clip) {
   return QUrl::fromLocalFile(path);
 }
 
+class QtVideoPlayer;
+std::set<const QtVideoPlayer*>& livePlayers() {
+  static std::set<const QtVideoPlayer*> players;  // main thread only
+  return players;
+}
+
 class QtVideoPlayer : public VideoPlayer {
  public:
   QtVideoPlayer() {
+    livePlayers().insert(this);
     // No device, no output: the clip plays silently.
     if (!QMediaDevices::audioOutputs().isEmpty()) {
       audio_ = std::make_unique<QAudioOutput>();
@@ -49,10 +61,19 @@ class QtVideoPlayer : public VideoPlayer {
       log::write(QStringLiteral("<facets>video: ") + why);
     });
   }
-  ~QtVideoPlayer() override { player_.stop(); }
+  ~QtVideoPlayer() override {
+    livePlayers().erase(this);
+    player_.stop();
+  }
 
   void open(const QUrl& clip, bool loop, QObject* area) override {
     player_.setVideoOutput(area);
+    pictureShown_ = false;
+    opened_.start();
+    if (auto* sink = area ? area->property("videoSink").value<QVideoSink*>() : nullptr) {
+      QObject::connect(sink, &QVideoSink::videoFrameChanged, &player_,
+                       [this](const QVideoFrame& frame) { pictureShown_ = pictureShown_ || frame.isValid(); });
+    }
     if (audio_) player_.setAudioOutput(audio_.get());
     player_.setLoops(loop ? QMediaPlayer::Infinite : 1);
     player_.setSource(playable(clip));
@@ -73,15 +94,30 @@ class QtVideoPlayer : public VideoPlayer {
   bool audioPaused() const override { return audioPaused_; }
   double time() const override { return double(player_.position()) / 1000.0; }
   double length() const override { return double(player_.duration()) / 1000.0; }
+  bool pictureShown() const override { return pictureShown_; }
+  // Opened a moment ago, and its first picture has not come yet.
+  bool waitingForPicture() const {
+    return opened_.isValid() && !pictureShown_ && player_.error() == QMediaPlayer::NoError &&
+           !opened_.hasExpired(kPictureWaitMs);
+  }
 
  private:
   std::unique_ptr<QAudioOutput> audio_;  // outlives the player
   QMediaPlayer player_;
   bool audioPaused_ = true;
+  bool pictureShown_ = false;
+  QElapsedTimer opened_;
+  static constexpr qint64 kPictureWaitMs = 3000;
 };
 
 }  // namespace
 
 std::unique_ptr<VideoPlayer> QtVideo::newPlayer() { return std::make_unique<QtVideoPlayer>(); }
+
+int QtVideo::busy() {
+  const auto& players = livePlayers();
+  return int(std::count_if(players.begin(), players.end(),
+                           [](const QtVideoPlayer* p) { return p->playing() || p->waitingForPicture(); }));
+}
 
 }  // namespace facets

@@ -25,6 +25,8 @@ class VideoPlayer {
   // Seconds played into the clip, and its length (0 until known).
   virtual double time() const = 0;
   virtual double length() const = 0;
+  // A picture of the clip has reached the area.
+  virtual bool pictureShown() const = 0;
 };
 
 class Video {
@@ -37,6 +39,10 @@ class Video {
 class QtVideo : public Video {
  public:
   std::unique_ptr<VideoPlayer> newPlayer() override;
+  // How many of its players are playing now or wait for their first
+  // picture (for at most 3 s after opening a clip). A real player runs in
+  // real time: virtual frames keep pace with it meanwhile (FrameDriver).
+  static int busy();
 };
 
 }  // namespace facets

@@ -31,6 +31,7 @@ struct FakeVideo::Player : VideoPlayer {
   bool audioPaused() const override { return audioPaused_; }
   double time() const override;
   double length() const override { return prepared() ? owner.length : 0; }
+  bool pictureShown() const override { return time() > 0; }
 
   FakeVideo& owner;
   QUrl clip;
