@@ -6,11 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -51,7 +53,18 @@ struct NoBrowser : Browser {
 };
 
 double ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
-std::map<std::string, double> figures;
+
+// Each figure with its spread: the median, the least and the most.
+struct Figure {
+  double median = 0, least = 0, most = 0;
+};
+std::map<std::string, Figure> figures;
+const char* renderer = "";
+void report(const std::string& label, std::vector<double> values) {
+  if (values.empty()) return;
+  std::sort(values.begin(), values.end());
+  figures[label] = {values[values.size() / 2], values.front(), values.back()};
+}
 
 class Lesson {
  public:
@@ -74,6 +87,12 @@ class Lesson {
     photo.fill(Qt::darkCyan);
     photo.save(dir_.filePath(QStringLiteral("userImg_foto_bench.jpg")), "JPEG", 90);
   }
+  // The student's photo is a copy of the bench photo under a new name.
+  void newPhoto(int n) {
+    const QString name = QStringLiteral("userImg_foto_bench%1.jpg").arg(n);
+    QFile::copy(dir_.filePath(QStringLiteral("userImg_foto_bench.jpg")), dir_.filePath(name));
+    photo_ = name.toStdString();
+  }
   ~Lesson() {
     stage_.reset();
     background::waitForIdle(-1);
@@ -81,7 +100,7 @@ class Lesson {
   }
   void load() {
     appState() = DataModel();
-    appState().my_photo = "userImg_foto_bench.jpg";
+    appState().my_photo = photo_;
     stage_->load(QStringLiteral("windowtotheworld"));
     stage_->applyPendingLoad();
   }
@@ -113,27 +132,31 @@ class Lesson {
   QQmlEngine engine_;
   QQuickWindow window_;
   std::unique_ptr<Stage> stage_;
+  std::string photo_ = "userImg_foto_bench.jpg";
 };
 
 void lesson_open_and_photo(benchmark::State& state) {
   Lesson l(QSize(1280, 720));
   l.load();  // compiles the layouts
   l.frame();
-  double first = 0, photo = 0;
+  std::vector<double> built, first, photo;
+  int n = 0;
   for (auto _ : state) {
+    l.newPhoto(++n);  // a photo not decoded before
     QElapsedTimer clock;
     clock.start();
     l.load();
+    built.push_back(ms(clock));
     l.frame();
     const double f = ms(clock);
     while (l.lesson()->photoBusy()) l.frame();
-    first += f;
-    photo += ms(clock) - f;
+    first.push_back(f);
+    photo.push_back(ms(clock) - f);
     state.SetIterationTime(ms(clock) / 1000);
   }
-  const double n = double(state.iterations());
-  figures["lesson: first frame after the load (ms)"] = first / n;
-  figures["lesson: photo restored after the first frame (ms)"] = photo / n;
+  report("lesson: screen built after the load (ms)", built);
+  report("lesson: first frame after the load (ms)", first);
+  report("lesson: photo restored after the first frame (ms)", photo);
 }
 
 void carousel_frames(benchmark::State& state, QSize size, const char* label) {
@@ -152,45 +175,43 @@ void carousel_frames(benchmark::State& state, QSize size, const char* label) {
     times.push_back(ms(one));
     state.SetIterationTime(times.back() / 1000);
   }
-  std::sort(times.begin(), times.end());
-  figures[std::string("carousel ") + label + ": median frame (ms)"] = times[times.size() / 2];
-  figures[std::string("carousel ") + label + ": longest frame (ms)"] = times.back();
+  report(std::string("carousel ") + label + ": frame (ms)", times);
+  renderer = l.window().rendererInterface()->graphicsApi() == QSGRendererInterface::Software ? "software" : "hardware API";
 }
 
 void carousel_phone(benchmark::State& state) { carousel_frames(state, QSize(1280, 720), "1280x720"); }
 void carousel_tablet(benchmark::State& state) { carousel_frames(state, QSize(2048, 1536), "2048x1536"); }
 
+// The panel of part B shown afresh each time: a new screen, a new player.
 void video_first_picture(benchmark::State& state) {
   Lesson l(QSize(1280, 720));
-  l.load();
-  l.frame();
-  l.lesson()->SkipVideo();
-  double total = 0;
+  std::vector<double> shown;
   for (auto _ : state) {
+    l.load();
+    l.frame();
+    l.lesson()->SkipVideo();
     QElapsedTimer clock;
     clock.start();
     l.lesson()->clickLabel2();
-    double shown = -1;
+    double at = -1;
     while (ms(clock) < 5000) {
       l.frame();
       StreamVideo* v = l.partBVideo();
-      if (v && v->videoPlayer && v->videoPlayer->time() > 0) {
-        shown = ms(clock);
+      if (v && v->videoPlayer && v->videoPlayer->pictureShown()) {
+        at = ms(clock);
         break;
       }
     }
-    total += shown;
-    state.SetIterationTime(std::max(0.0, shown) / 1000);
-    l.lesson()->BacktoMenu();
-    l.frame();
+    shown.push_back(at);
+    state.SetIterationTime(std::max(0.0, at) / 1000);
   }
-  figures["video: first picture after the panel shows (ms)"] = total / double(state.iterations());
+  report("video: first picture after the panel shows (ms)", shown);
 }
 
 BENCHMARK(lesson_open_and_photo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(carousel_phone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK(carousel_tablet)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
-BENCHMARK(video_first_picture)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(video_first_picture)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace facets
@@ -207,6 +228,9 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::printf("\n");
-  for (const auto& [label, value] : facets::figures) std::printf("  %-56s %8.1f\n", label.c_str(), value);
+  std::printf("  rendering: %s\n", facets::renderer);
+  std::printf("  %-52s %8s %8s %8s\n", "", "median", "least", "most");
+  for (const auto& [label, f] : facets::figures)
+    std::printf("  %-52s %8.1f %8.1f %8.1f\n", label.c_str(), f.median, f.least, f.most);
   return 0;
 }

@@ -17,6 +17,7 @@ AbstractButton {
     onSomeAnimaChanged: bounce.restart()
     contentItem: Image {
         objectName: "picture_" + picture.number
+        asynchronous: true
         source: "qrc:/content/lesson/carousel_" + (picture.number < 10 ? "0" : "") + picture.number + ".png"
         sourceSize.width: 320
         smooth: true

@@ -259,6 +259,7 @@ ScreenBase {
                 x: 12 * screen.u; y: 10 * screen.u
                 height: parent.height - 26 * screen.u
                 width: height * 1.5
+                asynchronous: true
                 source: "qrc:/content/lesson/amira.png"
                 sourceSize.width: 720
             }
@@ -407,6 +408,7 @@ ScreenBase {
             Image {
                 width: 200 * screen.u
                 height: width
+                asynchronous: true
                 source: "qrc:/content/lesson/mask.png"
                 sourceSize.width: 320
                 MouseArea { anchors.fill: parent }
@@ -431,6 +433,7 @@ ScreenBase {
                 x: 12 * screen.u; y: 10 * screen.u
                 height: parent.height - 26 * screen.u
                 width: height * 1.5
+                asynchronous: true
                 source: "qrc:/content/lesson/school.png"
                 sourceSize.width: 720
             }
@@ -579,6 +582,7 @@ ScreenBase {
             y: screen.h * 0.17
             width: screen.w * 0.48
             height: width * 2 / 3
+            asynchronous: true
             source: "qrc:/content/lesson/story1.png"
             sourceSize.width: 720
         }
@@ -618,6 +622,7 @@ ScreenBase {
             y: screen.h * 0.17
             width: screen.w * 0.48
             height: width * 2 / 3
+            asynchronous: true
             source: "qrc:/content/lesson/story2.png"
             sourceSize.width: 720
         }
@@ -657,6 +662,7 @@ ScreenBase {
             y: screen.h * 0.17
             width: screen.w * 0.48
             height: width * 2 / 3
+            asynchronous: true
             source: "qrc:/content/lesson/story3.png"
             sourceSize.width: 720
         }
@@ -696,6 +702,7 @@ ScreenBase {
             y: screen.h * 0.17
             width: screen.w * 0.48
             height: width * 2 / 3
+            asynchronous: true
             source: "qrc:/content/lesson/story4.png"
             sourceSize.width: 720
         }
@@ -790,6 +797,7 @@ ScreenBase {
         z: 100
         Image {
             anchors.fill: parent
+            asynchronous: true
             source: "qrc:/content/lesson/alert.png"
             opacity: alert.alerta === 1 ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 150 } }
