@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/pure/form.h"
+#include "lesson_pages.h"
 #include "progress_fields.h"
 
 namespace facets::service {
@@ -241,6 +242,13 @@ Reply Endpoints::activityPage(const QString& name) const {
                           name.toUtf8() +
                           "</h1><p>Atividade de pr\xC3\xA1tica.</p></body></html>\n";
   return {200, "text/html; charset=utf-8", page};
+}
+
+Reply Endpoints::lessonPage(const QString& name) {
+  const QByteArray key = name.toUtf8();
+  const std::optional<QByteArray> page = service::lessonPage(std::string_view(key.constData(), std::size_t(key.size())));
+  if (!page) return {404, kText, "Not Found"};
+  return {200, "text/html; charset=utf-8", *page};
 }
 
 }  // namespace facets::service

@@ -53,6 +53,7 @@ class Endpoints {
   Reply links() const;
   Reply directory() const;
   Reply activityPage(const QString& name) const;
+  static Reply lessonPage(const QString& name);
 
  private:
   // A form that passed the decoder and the token check: its fields, and the

@@ -160,6 +160,8 @@ void SchoolService::dispatch(int route, const http::Request& request, Respond re
     case http::kDirectory: return respond(answer([&] { return endpoints_.directory(); }));
     case http::kActivityPage:
       return respond(answer([&] { return endpoints_.activityPage(argOf(request)); }));
+    case http::kLessonPage:
+      return respond(answer([&] { return Endpoints::lessonPage(argOf(request)); }));
     case http::kReportList:
       return respond(answer([&] { return report_.list(reportRequest(request)); }));
     case http::kReportStudent:

@@ -8,7 +8,7 @@ namespace facets::http {
 
 std::span<const RouteSpec> serviceRoutes() {
   using boost::beast::http::verb;
-  static constexpr std::array<RouteSpec, 11> routes = {{
+  static constexpr std::array<RouteSpec, 12> routes = {{
       {kCheckNovus, verb::post, web::kCheckNovusPath},
       {kCheckUser, verb::post, web::kCheckUserPath},
       {kSaveData, verb::post, web::kSaveDataPath},
@@ -16,6 +16,7 @@ std::span<const RouteSpec> serviceRoutes() {
       {kLinks, verb::get, web::kLinksPath},
       {kDirectory, verb::get, web::kDirectoryPath},
       {kActivityPage, verb::get, "/activity/{}/"},
+      {kLessonPage, verb::get, "/lesson/{}/"},
       {kReportList, verb::get, "/relatorio"},
       {kReportStudent, verb::get, "/relatorio/aluno/{}"},
       {kReportLogin, verb::post, "/relatorio/login"},

@@ -14,6 +14,7 @@ enum ServiceRoute : int {
   kLinks,
   kDirectory,
   kActivityPage,   // /activity/NAME/: the practice pages the links point at by default
+  kLessonPage,     // /lesson/NAME/: the reading pages of the lesson's links
   kReportList,     // the teacher report
   kReportStudent,  // /relatorio/aluno/ID
   kReportLogin,

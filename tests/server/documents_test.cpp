@@ -54,6 +54,32 @@ TEST_F(DocumentsTest, DirectoryServesTheSeededRowsAsTheyAre) {
   EXPECT_EQ(json::parse(a.text()), json::parse(kDirectoryRows));
 }
 
+// The lesson's four reading links, as the app ships them, open pages of
+// this service that need nothing from outside; other names are not found.
+TEST_F(DocumentsTest, TheLessonsLinksOpenItsFourPages) {
+  QSettings app(QString(FACETS_SOURCE_DIR) + "/config/facets.ini", QSettings::IniFormat);
+  app.beginGroup("lesson");
+  const QStringList keys = app.childKeys();
+  ASSERT_EQ(keys.size(), 4) << keys.join(' ').toStdString();
+  std::set<QString> titles;
+  for (const QString& key : keys) {
+    SCOPED_TRACE(key.toStdString());
+    const QString path = app.value(key).toString();
+    ASSERT_TRUE(path.startsWith("/lesson/")) << path.toStdString();
+    const HttpAnswer a = get(path);
+    EXPECT_EQ(a.status, 200);
+    EXPECT_TRUE(a.contentType.startsWith("text/html")) << a.contentType.toStdString();
+    const QString html = QString::fromUtf8(a.body);
+    EXPECT_FALSE(html.contains("http:") || html.contains("https:") || html.contains("src=")) << "self-contained";
+    const auto start = html.indexOf("<title>"), end = html.indexOf("</title>");
+    ASSERT_TRUE(start >= 0 && end > start);
+    titles.insert(html.mid(start, end - start));
+  }
+  EXPECT_EQ(titles.size(), 4u) << "four different pages";
+  for (const char* path : {"/lesson/nothing/", "/lesson/school-tour", "/lesson/", "/lesson/school-tour/x/"})
+    EXPECT_EQ(get(path).status, 404) << path;
+}
+
 // The committed settings and seeds, as `--config server/school-service.ini` uses them.
 class DefaultSeedsTest : public ::testing::Test {
  protected:

@@ -160,9 +160,9 @@ TEST_F(Lesson, LinksOpenTheirSettingsOnTheSchoolService) {
   lesson()->SkipVideo();
   for (const char* link : {"link_tour", "link_pictures", "link_article", "link_day"}) ASSERT_TRUE(tap(QLatin1String(link)));
   ASSERT_EQ(browser.opened.size(), 4u);
-  EXPECT_EQ(browser.opened[0], QUrl(QStringLiteral("http://127.0.0.1:9/activity/lesson-school-tour/")));
-  EXPECT_EQ(browser.opened[1], QUrl(QStringLiteral("http://127.0.0.1:9/activity/lesson-camp-pictures/")));
-  EXPECT_EQ(browser.opened[2], QUrl(QStringLiteral("http://127.0.0.1:9/activity/lesson-camp-article/")));
+  EXPECT_EQ(browser.opened[0], QUrl(QStringLiteral("http://127.0.0.1:9/lesson/school-tour/")));
+  EXPECT_EQ(browser.opened[1], QUrl(QStringLiteral("http://127.0.0.1:9/lesson/camp-pictures/")));
+  EXPECT_EQ(browser.opened[2], QUrl(QStringLiteral("http://127.0.0.1:9/lesson/camp-article/")));
   EXPECT_EQ(browser.opened[3], QUrl(QStringLiteral("https://example.org/day")));
 }
 
