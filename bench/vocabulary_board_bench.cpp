@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "app/types.h"
+#include "quiet_services.h"
 #include "core/pure/data_model.h"
 #include "core/pure/saved_items.h"
 #include "platform/background.h"
@@ -48,26 +49,6 @@ constexpr int kItems = 98;
 constexpr qint64 kFrameNs = 1000000000 / 60;
 // The option the program gives itself for the run on two cores.
 constexpr const char* kTwoCores = "--on-two-cores";
-
-struct Today : Clock {
-  QDate today() const override { return QDate(2026, 3, 7); }
-};
-struct Counting : Random {
-  int range(int low, int) override { return low + next++; }
-  int next = 0;
-};
-struct NoPicker : Picker {
-  void pickFromDevice(std::function<void(std::optional<PickedPicture>)> done) override { done(std::nullopt); }
-};
-struct NoMicrophone : Microphone {
-  bool hasDevice() const override { return false; }
-};
-struct Silent : Speaker {
-  void play(const QUrl&) override {}
-};
-struct NoAnalytics : Analytics {
-  void send(const QString&, const EventData&) override {}
-};
 
 // A photo-like picture: smooth gradients with fine detail, so that JPEG
 // decoding does a realistic amount of work.
@@ -91,16 +72,6 @@ QImage photo(int width, int height, int seed) {
 class Board {
  public:
   Board() {
-    settings_ = Config::fromFiles({QStringLiteral(":/config/facets.ini")});
-    context_.dataDir = dir_.path();
-    context_.version = QStringLiteral("bench");
-    context_.settings = &settings_;
-    context_.analytics = &analytics_;
-    context_.clock = &clock_;
-    context_.random = &random_;
-    context_.picker = &picker_;
-    context_.microphone = &microphone_;
-    context_.speaker = &speaker_;
     registerAppTypes(engine_);
     window_.resize(1280, 720);
     window_.show();
@@ -157,19 +128,11 @@ class Board {
   classroomObjs* board() const { return stage_->current()->component<classroomObjs>(); }
   const QString& twelveMegapixels() const { return twelveMegapixels_; }
   QString storedPicture(int k) const { return dir_.filePath(QStringLiteral("userImg_bench%1.jpg").arg(k)); }
-  NoPicker& picker() { return picker_; }
+  bench::NoPicker& picker() { return services_.picker; }
 
  private:
   QTemporaryDir dir_;
-  Config settings_;
-  NoAnalytics analytics_;
-  Today clock_;
-  Counting random_;
-  NoPicker picker_;
-  NoMicrophone microphone_;
-  Silent speaker_;
-  Services context_;
-  ServicesBinding binding_{context_};
+  bench::QuietServices services_{dir_.path()};
   QQmlEngine engine_;
   QQuickWindow window_;
   std::unique_ptr<Stage> stage_;

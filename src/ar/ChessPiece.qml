@@ -45,16 +45,15 @@ StaticRigidBody {
     // The king's cross.
     Model {
         visible: piece.kind === 0
-        y: 7.9
-        source: "#Cube"
-        scale: Qt.vector3d(0.004, 0.018, 0.004)
-        materials: [paint]
-    }
-    Model {
-        visible: piece.kind === 0
-        y: 8.1
-        source: "#Cube"
-        scale: Qt.vector3d(0.012, 0.004, 0.004)
+        pickable: true
+        y: 7
+        geometry: ExtrudedGeometry {
+            depth: 0.4
+            bevel: 0.1
+            outline: [Qt.point(-0.2, 0), Qt.point(0.2, 0), Qt.point(0.2, 0.8), Qt.point(0.6, 0.8), Qt.point(0.6, 1.2),
+                      Qt.point(0.2, 1.2), Qt.point(0.2, 1.6), Qt.point(-0.2, 1.6), Qt.point(-0.2, 1.2),
+                      Qt.point(-0.6, 1.2), Qt.point(-0.6, 0.8), Qt.point(-0.2, 0.8)]
+        }
         materials: [paint]
     }
     // The knight's head, facing the other side.

@@ -12,6 +12,7 @@ Node {
     property color post: Theme.woodDeep
     property bool mirrored: false
 
+    BlobShadow { size: sign.size * 0.5 }
     Model {
         y: sign.size * 0.35
         scale: Qt.vector3d(sign.size * 0.0006, sign.size * 0.007, sign.size * 0.0006)

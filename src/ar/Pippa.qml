@@ -39,6 +39,7 @@ DynamicRigidBody {
         }
     }
 
+    BlobShadow { size: 64 }
     Node {
         id: breath
     Node {
@@ -82,18 +83,6 @@ DynamicRigidBody {
             }
             materials: PrincipledMaterial { baseColor: Theme.paper; roughness: 0.8 }
         }
-        // Pockets of colour: a belt of dots.
-        Repeater3D {
-            model: 5
-            delegate: Model {
-                required property int index
-                source: "#Sphere"
-                readonly property real a: Math.PI * (0.62 + index * 0.19)
-                x: 17.5 * Math.cos(a); y: 44; z: 17.5 * Math.sin(a)
-                scale: Qt.vector3d(0.03, 0.03, 0.03)
-                materials: PrincipledMaterial { baseColor: Theme.sun }
-            }
-        }
         // Arms, hanging from the shoulders, short sleeves of the dress.
         Node {
             id: leftArm
@@ -120,13 +109,18 @@ DynamicRigidBody {
             scale: Qt.vector3d(0.12, 0.1, 0.12)
             materials: PrincipledMaterial { baseColor: Theme.skin; roughness: 0.7 }
         }
-        // The head: a big round face, hair with two bunches, a smile.
+        // The head: a big round face (its eyes, cheeks and smile drawn on
+        // it, facing her front) and hair with two bunches.
         Node {
             id: head
             y: 94
             Model {
                 source: "#Sphere"; scale: Qt.vector3d(0.46, 0.44, 0.44)
-                materials: PrincipledMaterial { baseColor: Theme.skin; roughness: 0.7 }
+                eulerRotation.y: 180
+                materials: PrincipledMaterial {
+                    roughness: 0.7
+                    baseColorMap: Texture { source: "qrc:/content/ar/face.png" }
+                }
             }
             Model {
                 source: "#Sphere"; y: 4; z: 4; scale: Qt.vector3d(0.485, 0.46, 0.45)
@@ -138,42 +132,8 @@ DynamicRigidBody {
                 scale: Qt.vector3d(0.38, 0.11, 0.26)
                 materials: [hairPaint]
             }
-            Repeater3D {
-                model: [-1, 1]
-                delegate: Node {
-                    id: side
-                    required property int modelData
-                    Model { source: "#Sphere"; x: 25 * side.modelData; y: -2; z: 6; scale: Qt.vector3d(0.17, 0.2, 0.17)
-                            materials: PrincipledMaterial { baseColor: Theme.hair; roughness: 0.55 } }
-                    Model { source: "#Sphere"; x: 21 * side.modelData; y: 5; z: 5; scale: Qt.vector3d(0.07, 0.07, 0.07)
-                            materials: PrincipledMaterial { baseColor: Theme.sun } }
-                    // an eye with its shine, and a rosy cheek
-                    Model { source: "#Sphere"; x: 8 * side.modelData; y: 1; z: -19.5; scale: Qt.vector3d(0.065, 0.08, 0.05)
-                            materials: PrincipledMaterial { baseColor: Theme.night; roughness: 0.2 } }
-                    Model { source: "#Sphere"; x: 7 * side.modelData; y: 3.2; z: -21.8; scale: Qt.vector3d(0.022, 0.022, 0.02)
-                            materials: PrincipledMaterial { baseColor: Theme.paper; lighting: PrincipledMaterial.NoLighting } }
-                    Model { source: "#Sphere"; x: 13.5 * side.modelData; y: -6; z: -16.5; scale: Qt.vector3d(0.07, 0.045, 0.04)
-                            materials: PrincipledMaterial { baseColor: Theme.cheek; roughness: 0.9 } }
-                }
-            }
-            Model {
-                source: "#Sphere"; y: -3; z: -20.5; scale: Qt.vector3d(0.035, 0.03, 0.03)
-                materials: PrincipledMaterial { baseColor: Theme.skinShade }
-            }
-            // The smile: an arc of a thin ring.
-            Node {
-                y: -5; z: -19.6
-                eulerRotation.z: -20
-                Model {
-                    eulerRotation.x: -90
-                    geometry: LatheGeometry {
-                        segments: 14
-                        sweep: 140
-                        profile: [Qt.point(6, -0.8), Qt.point(6.8, 0), Qt.point(6, 0.8), Qt.point(5.2, 0), Qt.point(6, -0.8)]
-                    }
-                    materials: PrincipledMaterial { baseColor: Theme.night; roughness: 0.4 }
-                }
-            }
+            Model { source: "#Sphere"; x: -25; y: -2; z: 6; scale: Qt.vector3d(0.17, 0.2, 0.17); materials: [hairPaint] }
+            Model { source: "#Sphere"; x: 25; y: -2; z: 6; scale: Qt.vector3d(0.17, 0.2, 0.17); materials: [hairPaint] }
         }
     }
     }

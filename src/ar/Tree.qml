@@ -9,6 +9,7 @@ Node {
     property real size: 1
     scale: Qt.vector3d(tree.size, tree.size, tree.size)
 
+    BlobShadow { size: tree.fir ? 60 : 90 }
     Model {
         y: 15
         source: "#Cylinder"

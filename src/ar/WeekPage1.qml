@@ -14,11 +14,11 @@ Item {
         id: view
         objectName: "view_week1"
         anchors.fill: parent
+        renderMode: View3D.Inline
         camera: camera
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Transparent
-            antialiasingMode: SceneEnvironment.MSAA
-            antialiasingQuality: SceneEnvironment.Medium
+            antialiasingMode: SceneEnvironment.NoAA
         }
 
         PerspectiveCamera {
@@ -31,10 +31,6 @@ Item {
             eulerRotation: Qt.vector3d(-50, -60, 0)
             brightness: 1.1
             ambientColor: Theme.ambient
-            castsShadow: true
-            shadowFactor: 45
-            shadowMapQuality: Light.ShadowMapQualityMedium
-            shadowMapFar: 1200
         }
         DirectionalLight {
             eulerRotation: Qt.vector3d(-10, -125, 0)
@@ -140,6 +136,7 @@ Item {
                 NumberAnimation { target: ballLook; property: "scale.x"; to: 0.22; duration: 200; easing.type: Easing.OutElastic }
             }
         }
+        BlobShadow { x: ball.x; z: ball.z; size: 30 }
         // The ball comes back to its spot once it has rolled away.
         Timer {
             interval: 500
@@ -163,6 +160,7 @@ Item {
             id: kitchen
             position: Qt.vector3d(-37, 0, 37)
             eulerRotation.y: -45
+            BlobShadow { size: 120; scale.y: 0.6 }
             Model {
                 y: 15
                 eulerRotation.x: -90

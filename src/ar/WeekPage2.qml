@@ -18,8 +18,7 @@ Item {
         transform: Scale { origin.x: view.width / 2; xScale: -1 }
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Transparent
-            antialiasingMode: SceneEnvironment.MSAA
-            antialiasingQuality: SceneEnvironment.Medium
+            antialiasingMode: SceneEnvironment.NoAA
         }
 
         PerspectiveCamera {
@@ -34,10 +33,6 @@ Item {
             eulerRotation: Qt.vector3d(-60, 70, 0)
             brightness: 1.1
             ambientColor: Theme.ambient
-            castsShadow: true
-            shadowFactor: 40
-            shadowMapQuality: Light.ShadowMapQualityMedium
-            shadowMapFar: 200
         }
         DirectionalLight {
             eulerRotation: Qt.vector3d(-25, -110, 0)
@@ -194,27 +189,24 @@ Item {
                 NumberAnimation { to: 12; duration: 1300; easing.type: Easing.InOutSine }
                 NumberAnimation { to: -12; duration: 1300; easing.type: Easing.InOutSine }
             }
-            Repeater3D {
-                model: [[Theme.coral, 0], [Theme.sun, 90], [Theme.ocean, 180], [Theme.mint, 270]]
-                delegate: Model {
-                    id: sail
-                    required property var modelData
-                    eulerRotation.y: 90
-                    eulerRotation.z: sail.modelData[1]
-                    geometry: ExtrudedGeometry {
-                        depth: 0.3
-                        outline: [Qt.point(0, 0), Qt.point(4, 0), Qt.point(0, 6)]
-                    }
-                    materials: PrincipledMaterial { baseColor: sail.modelData[0]; roughness: 0.6 }
+            Model {
+                eulerRotation.y: 90
+                geometry: ExtrudedGeometry {
+                    depth: 0.3
+                    outline: [Qt.point(0, -6), Qt.point(4, 0), Qt.point(0, 6), Qt.point(-4, 0)]
+                }
+                materials: PrincipledMaterial {
+                    roughness: 0.6
+                    baseColorMap: Texture { source: "qrc:/content/ar/kite.png"; scaleU: -1 }
                 }
             }
             Repeater3D {
-                model: 5
+                model: 3
                 delegate: Model {
                     id: bow
                     required property int index
                     source: "#Sphere"
-                    position: Qt.vector3d(0, -6 - bow.index * 2.4, Math.sin(bow.index) * 1.2)
+                    position: Qt.vector3d(0, -7.5 - bow.index * 3, Math.sin(bow.index) * 1.2)
                     scale: Qt.vector3d(0.012, 0.012, 0.012)
                     materials: PrincipledMaterial { baseColor: bow.index % 2 ? Theme.coral : Theme.sun }
                 }

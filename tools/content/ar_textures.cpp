@@ -136,6 +136,78 @@ QImage chessBoard() {
   return image;
 }
 
+// Pippa's face, wrapped around her head (longitude along the width, the
+// face's middle at the centre): eyes with a shine, rosy cheeks, a small
+// nose and a smile.
+QImage face() {
+  const int w = 1024, h = 512;
+  const double perDegree = w / 360.0;
+  QImage image = canvas(w, h, QColor(0xFF, 0xD3, 0xB5));
+  QPainter p(&image);
+  antialias(p);
+  // A point of the head by its longitude (degrees to the viewer's right)
+  // and latitude (degrees up).
+  auto at = [&](double lon, double lat) { return QPointF(w / 2.0 + lon * perDegree, h / 2.0 - lat * perDegree); };
+  p.setPen(Qt::NoPen);
+  for (int side : {-1, 1}) {
+    p.setBrush(QColor(0xFF, 0x9A, 0xA2, 200));
+    p.drawEllipse(at(side * 36, -14), 11 * perDegree, 7 * perDegree);
+    p.setBrush(QColor(0x2B, 0x2D, 0x42));
+    p.drawEllipse(at(side * 20, 4), 8 * perDegree, 10.5 * perDegree);
+    p.setBrush(Qt::white);
+    p.drawEllipse(at(side * 20 - 3, 8), 2.6 * perDegree, 2.6 * perDegree);
+  }
+  p.setBrush(QColor(0xF2, 0xB8, 0x96));
+  p.drawEllipse(at(0, -6), 3.2 * perDegree, 2.6 * perDegree);
+  QPen smile(QColor(0x2B, 0x2D, 0x42), 2.6 * perDegree, Qt::SolidLine, Qt::RoundCap);
+  p.setPen(smile);
+  p.setBrush(Qt::NoBrush);
+  const QPointF mouth = at(0, -12);
+  p.drawArc(QRectF(mouth.x() - 15 * perDegree, mouth.y() - 10 * perDegree, 30 * perDegree, 16 * perDegree), -25 * 16, -130 * 16);
+  return image;
+}
+
+// A kite's sail: four triangles of bright colours meeting at its middle.
+QImage kite() {
+  const int size = 256;
+  QImage image = canvas(size, size);
+  QPainter p(&image);
+  antialias(p);
+  const QPointF c(size / 2.0, size / 2.0), top(size / 2.0, 0), right(size, size / 2.0), bottom(size / 2.0, size),
+      left(0, size / 2.0);
+  const std::pair<QPolygonF, QColor> sails[] = {
+      {QPolygonF{c, top, right}, QColor(0xFF, 0x6B, 0x6B)},
+      {QPolygonF{c, right, bottom}, QColor(0xFF, 0xC4, 0x3D)},
+      {QPolygonF{c, bottom, left}, QColor(0x3A, 0x86, 0xFF)},
+      {QPolygonF{c, left, top}, QColor(0x2E, 0xC4, 0xB6)},
+  };
+  p.setPen(Qt::NoPen);
+  for (const auto& [sail, colour] : sails) {
+    p.setBrush(colour);
+    p.drawPolygon(sail);
+  }
+  p.setPen(QPen(QColor(0x9A, 0x64, 0x3B), 6));
+  p.drawLine(top, bottom);
+  p.drawLine(left, right);
+  return image;
+}
+
+// A soft round shadow to lie under things on the ground.
+QImage shadow() {
+  const int size = 128;
+  QImage image = canvas(size, size);
+  QPainter p(&image);
+  antialias(p);
+  QRadialGradient g(QPointF(size / 2.0, size / 2.0), size / 2.0);
+  g.setColorAt(0, QColor(20, 40, 20, 150));
+  g.setColorAt(0.55, QColor(20, 40, 20, 90));
+  g.setColorAt(1, QColor(20, 40, 20, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawEllipse(QRectF(0, 0, size, size));
+  return image;
+}
+
 // A red gingham picnic rug, one tile of it (it repeats).
 QImage rug() {
   const int size = 128;
@@ -234,6 +306,9 @@ std::vector<Texture> arTextures(const EmojiFont& emoji) {
   out.push_back({"chessboard", chessBoard()});
   out.push_back({"painting", painting()});
   out.push_back({"rug", rug()});
+  out.push_back({"shadow", shadow()});
+  out.push_back({"face", face()});
+  out.push_back({"kite", kite()});
   out.push_back({"sparkle", glyphAlone("✨", emoji)});
   const QColor rims[] = {QColor(0xFF, 0x6B, 0x6B), QColor(0xFF, 0xC4, 0x3D), QColor(0x2E, 0xC4, 0xB6),
                          QColor(0x3A, 0x86, 0xFF), QColor(0x8E, 0x6C, 0xEF), QColor(0x5C, 0xC3, 0x5C)};

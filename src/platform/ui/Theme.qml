@@ -62,8 +62,6 @@ QtObject {
 
     // 3D scenes
     readonly property color skin: "#FFD3B5"
-    readonly property color skinShade: "#F2B896"
-    readonly property color cheek: "#FF9AA2"
     readonly property color hair: "#8A4B2A"
     readonly property color grass: "#6FCF5F"
     readonly property color grassDeep: "#4FAE45"

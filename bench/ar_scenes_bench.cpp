@@ -1,0 +1,220 @@
+// The AR activities' 3D pages drawn by software (Mesa's llvmpipe) in an X
+// window at 1280x720 and 2048x1536: each page's frame times (median and
+// longest) while its reactions, physics and flying things run, the time to
+// the first frame of each screen and page, and what each page draws.
+// Needs an X display: run it under xvfb-run (or scripts/with-display).
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/types.h"
+#include "ar/activity.h"
+#include "ar/day_reactions.h"
+#include "platform/scene_cost.h"
+#include "platform/stage.h"
+#include "quiet_services.h"
+#include "shell/screen_table.h"
+
+namespace facets {
+namespace {
+
+double ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// The app's stage and layouts in a window that draws, with quiet services.
+class Scenes {
+ public:
+  Scenes() {
+    registerAppTypes(engine_);
+    window_.show();
+    stage_ = std::make_unique<Stage>(engine_, window_, screenTable());
+  }
+  ~Scenes() { stage_.reset(); }
+
+  void resize(QSize size) {
+    window_.resize(size);
+    window_.setMinimumSize(size);
+    window_.setMaximumSize(size);
+    drawn();
+  }
+  // Loads a screen; the time until its first frame is drawn.
+  double open(const QString& screen) {
+    QElapsedTimer clock;
+    clock.start();
+    stage_->load(screen);
+    stage_->applyPendingLoad();
+    frame();
+    return ms(clock);
+  }
+  // One frame as the app makes it: the behaviours and tasks, the events,
+  // the scene drawn and shown. Its wall time.
+  double frame() {
+    QElapsedTimer clock;
+    clock.start();
+    stage_->frame(1.0 / 60);
+    drawn();
+    return ms(clock);
+  }
+  // Runs `action`, then draws a frame; the time for both.
+  double timed(const std::function<void()>& action) {
+    QElapsedTimer clock;
+    clock.start();
+    action();
+    frame();
+    return ms(clock);
+  }
+  template <class T>
+  T* component() const {
+    return stage_->current()->component<T>();
+  }
+  Node object(const QString& name) const { return stage_->current()->root().find(name); }
+
+ private:
+  void drawn() {
+    bool swapped = false;
+    const auto c = QObject::connect(&window_, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+    window_.update();
+    QElapsedTimer clock;
+    clock.start();
+    while (!swapped && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QObject::disconnect(c);
+  }
+
+  QTemporaryDir dir_;
+  bench::QuietServices services_{dir_.path()};
+  QQmlEngine engine_;
+  QQuickWindow window_;
+  std::unique_ptr<Stage> stage_;
+};
+
+Scenes* theScenes = nullptr;
+std::map<std::string, double> figures;
+std::vector<std::string> costs;
+
+struct Page {
+  const char* name;
+  const char* screen;
+  bool second;           // the second page of its screen
+  std::vector<const char*> taps;  // day behaviours started before measuring
+};
+
+const Page kPages[] = {
+    {"AR page 1 (Monday, Tuesday)", "AR", false, {"monday", "tuesday"}},
+    {"AR page 2 (Thursday, Friday chess, Sunday)", "AR", true, {"thursday", "friday", "sunday"}},
+    {"AR2 page 1 (14 flying things)", "AR2", false, {}},
+    {"AR2 page 2 (17 flying things)", "AR2", true, {}},
+};
+
+// One frame per iteration: their times, shortest first.
+std::vector<double> frameTimes(Scenes& s, benchmark::State& state) {
+  std::vector<double> times;
+  for (auto _ : state) {
+    const double t = s.frame();
+    state.SetIterationTime(t / 1000);
+    times.push_back(t);
+  }
+  std::sort(times.begin(), times.end());
+  return times;
+}
+
+// Opens the page's screen and shows the page: the first frames' times.
+void showPage(Scenes& s, const Page& p, const std::string& size) {
+  const double load = s.open(QString::fromLatin1(p.screen));
+  ArActivity* activity = s.component<ArActivity>();
+  const double intro = s.timed([&] { QMetaObject::invokeMethod(activity, "closeIntro"); });
+  double page = 0;
+  if (p.second) page = s.timed([&] { activity->goNext(); });
+  const std::string key = std::string(p.name) + " at " + size;
+  figures[key + ": first frame of the screen (ms)"] = load;
+  figures[key + ": first frame of the page (ms)"] = p.second ? page : intro;
+}
+
+void page_frames(benchmark::State& state) {
+  Scenes& s = *theScenes;
+  const Page& p = kPages[state.range(0)];
+  const QSize size(int(state.range(1)), int(state.range(2)));
+  const std::string sizeName = std::to_string(size.width()) + "x" + std::to_string(size.height());
+  s.resize(size);
+  showPage(s, p, sizeName);
+  // The days' reactions under way, as after a tap on each.
+  for (const char* day : p.taps)
+    for (const auto& b : s.component<ArActivity>()->screen()->behaviours())
+      if (auto* reaction = qobject_cast<DayReaction*>(b.data()); reaction && reaction->host().name() == QLatin1String(day))
+        reaction->tapped();
+  const std::vector<double> times = frameTimes(s, state);
+  const double median = times[times.size() / 2], longest = times.back();
+  state.counters["median_ms"] = median;
+  state.counters["longest_ms"] = longest;
+  const std::string key = std::string(p.name) + " at " + sizeName;
+  figures[key + ": frame, median (ms)"] = median;
+  figures[key + ": frame, longest (ms)"] = longest;
+  const SceneView view = SceneView::findIn(s.object(QString::fromLatin1(p.second ? "obj2" : "obj1")));
+  const SceneCost cost = sceneCost(view);
+  char line[200];
+  std::snprintf(line, sizeof line, "%-46s %4d models (%3d Qt primitives), %6lld triangles made by code, ~%4d draw calls",
+                p.name, cost.models, cost.builtInModels, cost.triangles, cost.drawCalls());
+  if (size.width() == 1280) costs.emplace_back(line);
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+  for (int page = 0; page < int(std::size(kPages)); ++page)
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{2048, 1536}}) b->Args({page, w, h});
+}
+
+// The main menu, 2D only: what a frame costs without a 3D view.
+void menu_frames(benchmark::State& state) {
+  Scenes& s = *theScenes;
+  const QSize size(int(state.range(0)), int(state.range(1)));
+  s.resize(size);
+  s.open(QStringLiteral("menu"));
+  const std::vector<double> times = frameTimes(s, state);
+  figures["menu (2D only) at " + std::to_string(size.width()) + "x" + std::to_string(size.height()) +
+          ": frame, median (ms)"] = times[times.size() / 2];
+}
+BENCHMARK(menu_frames)->Args({1280, 720})->Args({2048, 1536})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
+
+// About 5 s of frames at 60 a second: the reactions run meanwhile.
+BENCHMARK(page_frames)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+}  // namespace
+}  // namespace facets
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+    std::fprintf(stderr, "ar_scenes_bench draws in an X window: run it under xvfb-run or scripts/with-display\n");
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+  qputenv("vblank_mode", "0");          // Mesa: no wait for a vertical blank
+  qputenv("QSG_RENDER_LOOP", "basic");  // one frame at a time, on the main thread
+  qputenv("QT_MEDIA_BACKEND", "gstreamer");
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  QGuiApplication app(argc, argv);
+  QQuickStyle::setStyle(QStringLiteral("Basic"));
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  {
+    facets::Scenes scenes;
+    facets::theScenes = &scenes;
+    benchmark::RunSpecifiedBenchmarks();
+    facets::theScenes = nullptr;
+  }
+  benchmark::Shutdown();
+  std::printf("\nSoftware rendering (llvmpipe), one frame on one thread: behaviours, tasks, events, draw\n"
+              "and swap; a first frame: from the load (or the button) to that frame shown:\n");
+  for (const auto& [label, value] : facets::figures) std::printf("  %-92s %8.1f\n", label.c_str(), value);
+  std::printf("\nWhat each page draws:\n");
+  for (const std::string& c : facets::costs) std::printf("  %s\n", c.c_str());
+  return 0;
+}
