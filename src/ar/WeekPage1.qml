@@ -14,7 +14,6 @@ Item {
         id: view
         objectName: "view_week1"
         anchors.fill: parent
-        renderMode: View3D.Inline
         camera: camera
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Transparent
