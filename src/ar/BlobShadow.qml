@@ -13,6 +13,6 @@ Model {
     materials: PrincipledMaterial {
         lighting: PrincipledMaterial.NoLighting
         alphaMode: PrincipledMaterial.Blend
-        baseColorMap: Texture { source: "qrc:/content/ar/shadow.png" }
+        baseColorMap: Texture { source: "qrc:/content/ar/shadow.png"; generateMipmaps: true; mipFilter: Texture.Linear }
     }
 }

@@ -38,7 +38,7 @@ Node {
                 emissiveMap: face
                 emissiveFactor: Qt.vector3d(0.45, 0.45, 0.45)
             }
-            Texture { id: face; source: sign.picture; scaleU: sign.mirrored ? -1 : 1 }
+            Texture { id: face; source: sign.picture; scaleU: sign.mirrored ? -1 : 1; generateMipmaps: true; mipFilter: Texture.Linear }
         }
     }
 }

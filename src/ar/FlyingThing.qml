@@ -25,7 +25,7 @@ Node {
         geometry: ExtrudedGeometry { width: 84; height: 84; radius: 18; depth: 10; bevel: 3 }
         materials: PrincipledMaterial {
             roughness: 0.5
-            baseColorMap: Texture { source: thing.picture }
+            baseColorMap: Texture { source: thing.picture; generateMipmaps: true; mipFilter: Texture.Linear }
         }
         SequentialAnimation on eulerRotation.z {
             loops: Animation.Infinite

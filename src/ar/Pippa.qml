@@ -119,7 +119,7 @@ DynamicRigidBody {
                 eulerRotation.y: 180
                 materials: PrincipledMaterial {
                     roughness: 0.7
-                    baseColorMap: Texture { source: "qrc:/content/ar/face.png" }
+                    baseColorMap: Texture { source: "qrc:/content/ar/face.png"; generateMipmaps: true; mipFilter: Texture.Linear }
                 }
             }
             Model {

@@ -60,27 +60,20 @@ Item {
             source: "#Rectangle"
             materials: PrincipledMaterial {
                 roughness: 1
-                baseColorMap: Texture { source: "qrc:/content/ar/pitch.png" }
+                baseColorMap: Texture { source: "qrc:/content/ar/pitch.png"; generateMipmaps: true; mipFilter: Texture.Linear }
             }
         }
         Node {
             id: goal
             position: Qt.vector3d(0, 0, -265)
-            Repeater3D {
-                model: [-45, 45]
-                delegate: Model {
-                    required property real modelData
-                    x: modelData; y: 30
-                    source: "#Cylinder"
-                    scale: Qt.vector3d(0.05, 0.6, 0.05)
-                    materials: PrincipledMaterial { baseColor: Theme.paper; roughness: 0.4 }
-                }
-            }
+            // The posts and the bar, one white frame.
             Model {
-                y: 60
-                eulerRotation.z: 90
-                source: "#Cylinder"
-                scale: Qt.vector3d(0.05, 0.95, 0.05)
+                geometry: ExtrudedGeometry {
+                    depth: 5
+                    bevel: 1.5
+                    outline: [Qt.point(-48, 0), Qt.point(-42, 0), Qt.point(-42, 57), Qt.point(42, 57), Qt.point(42, 0),
+                              Qt.point(48, 0), Qt.point(48, 63), Qt.point(-48, 63)]
+                }
                 materials: PrincipledMaterial { baseColor: Theme.paper; roughness: 0.4 }
             }
             Model {
@@ -125,7 +118,7 @@ Item {
                 scale: Qt.vector3d(0.22, 0.22, 0.22)
                 materials: PrincipledMaterial {
                     roughness: 0.45
-                    baseColorMap: Texture { source: "qrc:/content/ar/ball.png" }
+                    baseColorMap: Texture { source: "qrc:/content/ar/ball.png"; generateMipmaps: true; mipFilter: Texture.Linear }
                 }
             }
             // "chuta": the ball squashes as the foot meets it.
@@ -184,46 +177,33 @@ Item {
             }
             Node {
                 objectName: "sujo"
-                Repeater3D {
-                    model: 3
-                    delegate: Node {
-                        id: dirty
-                        required property int index
-                        x: 38; y: 30 + index * 3
-                        Plate { }
-                        Model {
-                            source: "#Sphere"; y: 2; x: (dirty.index - 1) * 4; z: 3
-                            scale: Qt.vector3d(0.06, 0.02, 0.05)
-                            materials: PrincipledMaterial { baseColor: Theme.dirt; roughness: 1 }
-                        }
-                    }
+                Plate { x: 38; y: 30 }
+                Model {
+                    // leftovers on the top plate
+                    source: "#Sphere"; x: 36; y: 38; z: 3
+                    scale: Qt.vector3d(0.1, 0.025, 0.07)
+                    materials: PrincipledMaterial { baseColor: Theme.dirt; roughness: 1 }
                 }
             }
             Node {
                 objectName: "limpo"
                 visible: false
-                Repeater3D {
-                    model: 3
-                    delegate: Node {
-                        required property int index
-                        x: 38; y: 30 + index * 3
-                        Plate { }
-                    }
-                }
+                Plate { x: 38; y: 30 }
                 Model {
                     x: 38; y: 50
                     source: "#Rectangle"
                     scale: Qt.vector3d(0.3, 0.3, 1)
-                    eulerRotation.y: -45
+                    // facing the camera: the kitchen is turned by -45
+                    eulerRotation.y: page.facing(-10, 64) + 45
                     materials: PrincipledMaterial {
                         lighting: PrincipledMaterial.NoLighting
                         alphaMode: PrincipledMaterial.Blend
-                        baseColorMap: Texture { source: "qrc:/content/ar/sparkle.png" }
+                        baseColorMap: Texture { source: "qrc:/content/ar/sparkle.png"; generateMipmaps: true; mipFilter: Texture.Linear }
                     }
-                    SequentialAnimation on scale.x {
+                    SequentialAnimation on opacity {
                         loops: Animation.Infinite
-                        NumberAnimation { to: 0.2; duration: 400 }
-                        NumberAnimation { to: 0.3; duration: 400 }
+                        NumberAnimation { to: 0.4; duration: 400 }
+                        NumberAnimation { to: 1; duration: 400 }
                     }
                 }
             }

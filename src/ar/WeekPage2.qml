@@ -54,7 +54,7 @@ Item {
             scale: Qt.vector3d(0.5, 0.5, 1)
             materials: PrincipledMaterial {
                 roughness: 1
-                baseColorMap: Texture { source: "qrc:/content/ar/rug.png"; scaleU: 6; scaleV: 6 }
+                baseColorMap: Texture { source: "qrc:/content/ar/rug.png"; scaleU: 6; scaleV: 6; generateMipmaps: true; mipFilter: Texture.Linear }
             }
         }
 
@@ -71,7 +71,7 @@ Item {
                 geometry: ExtrudedGeometry { width: 36; height: 36; radius: 1.2; depth: 1; bevel: 0.3 }
                 materials: PrincipledMaterial {
                     roughness: 0.55
-                    baseColorMap: Texture { source: "qrc:/content/ar/chessboard.png" }
+                    baseColorMap: Texture { source: "qrc:/content/ar/chessboard.png"; generateMipmaps: true; mipFilter: Texture.Linear }
                 }
             }
             // The copies of the piece templates (ChessUiEngine.SetupPieces).
@@ -145,7 +145,7 @@ Item {
                 geometry: ExtrudedGeometry { width: 15; height: 12; radius: 0.4; depth: 0.6; bevel: 0.15 }
                 materials: PrincipledMaterial {
                     roughness: 0.9
-                    baseColorMap: Texture { source: "qrc:/content/ar/painting.png"; scaleU: -1 }
+                    baseColorMap: Texture { source: "qrc:/content/ar/painting.png"; scaleU: -1; generateMipmaps: true; mipFilter: Texture.Linear }
                 }
             }
             Node {
@@ -197,7 +197,7 @@ Item {
                 }
                 materials: PrincipledMaterial {
                     roughness: 0.6
-                    baseColorMap: Texture { source: "qrc:/content/ar/kite.png"; scaleU: -1 }
+                    baseColorMap: Texture { source: "qrc:/content/ar/kite.png"; scaleU: -1; generateMipmaps: true; mipFilter: Texture.Linear }
                 }
             }
             Repeater3D {
