@@ -93,7 +93,7 @@ SqlStore::~SqlStore() {
   // Connections of threads that never released theirs.
   std::lock_guard lock(mutex_);
   for (auto& [thread, c] : connections_) {
-    c->prepared.clear();
+    c->clearStatements();
     c->db = QSqlDatabase();
     QSqlDatabase::removeDatabase(c->name);
   }
@@ -122,7 +122,7 @@ void SqlStore::keepUp() {
 }
 
 void SqlStore::openConnection(Connection& c) const {
-  c.prepared.clear();
+  c.clearStatements();
   if (c.db.isValid()) c.db.close();
   if (!c.db.isValid()) {
     c.db = QSqlDatabase::addDatabase(dialect_.driver, c.name);
@@ -171,7 +171,7 @@ void SqlStore::releaseThread() {
     c = std::move(it->second);
     connections_.erase(it);
   }
-  c->prepared.clear();
+  c->clearStatements();
   c->db.close();
   c->db = QSqlDatabase();
   QSqlDatabase::removeDatabase(c->name);
@@ -378,6 +378,17 @@ void SqlStore::saveProgress(Progress progress, Saved saved) {
 void SqlStore::writeBatch(const std::vector<Progress>& rows) {
   Connection& c = connection();
   inTransaction(c, false, [&] {
+    if (dialect_.rowWriter) {
+      if (!c.rowWriter) c.rowWriter = dialect_.rowWriter(c.db, sqlFor(kUpsert));
+      try {
+        for (const Progress& p : rows) c.rowWriter->write(p);
+      } catch (const StoreError&) {
+        // A failure may be a lost connection: the next use opens a new one.
+        c.broken = true;
+        throw;
+      }
+      return;
+    }
     QSqlQuery& q = prepared(c, kUpsert);
     for (const Progress& p : rows) {
       q.bindValue(0, text(p.matricula));

@@ -21,6 +21,14 @@
 
 namespace facets::service {
 
+// Writes progress rows with one statement prepared on a connection, for
+// the group commit's batches; throws StoreError when a row fails.
+class RowWriter {
+ public:
+  virtual ~RowWriter() = default;
+  virtual void write(const Progress& row) = 0;
+};
+
 // What differs between the databases.
 struct SqlDialect {
   // Column types of the schema.
@@ -44,6 +52,10 @@ struct SqlDialect {
   std::function<QString(const QString& expression)> caseless;
   // The mark of an integer in the format() function's pattern.
   QString formatInteger;
+  // A writer on the database's own handle running `upsert` (its values:
+  // matricula, email, app_id, uploaded_at, then the counters), where binding
+  // through QtSql costs more than the write itself; empty: the QtSql statement.
+  std::function<std::unique_ptr<RowWriter>(QSqlDatabase& db, const QString& upsert)> rowWriter;
   // Run by a thread of its own every `upkeepEvery`, off the writer's path
   // (SQLite's WAL checkpoint); empty: none.
   QString upkeep;
@@ -88,6 +100,12 @@ class SqlStore final : public Store {
     QString name;
     QSqlDatabase db;
     std::map<int, std::unique_ptr<QSqlQuery>> prepared;
+    std::unique_ptr<RowWriter> rowWriter;  // the dialect's, once used
+    // Lets go of the statements, before the database closes.
+    void clearStatements() {
+      prepared.clear();
+      rowWriter.reset();
+    }
     bool broken = true;  // (re)opened before its next use
   };
 

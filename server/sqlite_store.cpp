@@ -1,12 +1,59 @@
 // The embedded store: one SQLite file in WAL mode. Every connection syncs in
 // full at each commit, so an answered upload survives a power cut; the
 // group commit keeps that to one sync per batch.
+#include <sqlite3.h>
+
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include "sql_store.h"
 
 namespace facets::service {
+namespace {
+
+// The upsert on the connection's sqlite3 handle: the values bound straight
+// from the row. The handle's busy timeout and settings are the connection's.
+class SqliteRowWriter final : public RowWriter {
+ public:
+  SqliteRowWriter(QSqlDatabase& db, const QString& upsert) {
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") == 0) db_ = *static_cast<sqlite3* const*>(handle.constData());
+    if (!db_) throw StoreError("save progress: no SQLite handle");
+    const QByteArray sql = upsert.toUtf8();
+    if (sqlite3_prepare_v3(db_, sql.constData(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                           &statement_, nullptr) != SQLITE_OK)
+      fail("prepare");
+  }
+  ~SqliteRowWriter() override { sqlite3_finalize(statement_); }
+  SqliteRowWriter(const SqliteRowWriter&) = delete;
+  SqliteRowWriter& operator=(const SqliteRowWriter&) = delete;
+
+  void write(const Progress& p) override {
+    int column = 0;
+    for (const std::string* value : {&p.matricula, &p.email, &p.appId, &p.uploadedAt})
+      check(sqlite3_bind_text(statement_, ++column, value->data(), static_cast<int>(value->size()),
+                              SQLITE_STATIC));
+    for (const std::int32_t value : p.values) check(sqlite3_bind_int(statement_, ++column, value));
+    const int stepped = sqlite3_step(statement_);
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+    if (stepped != SQLITE_DONE) fail("save progress");
+  }
+
+ private:
+  void check(int result) const {
+    if (result != SQLITE_OK) fail("save progress");
+  }
+  [[noreturn]] void fail(const char* what) const {
+    throw StoreError(std::string(what) + ": " + sqlite3_errmsg(db_));
+  }
+
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+}  // namespace
 
 SqlDialect sqliteDialect(const QString& file) {
   SqlDialect d;
@@ -40,6 +87,9 @@ SqlDialect sqliteDialect(const QString& file) {
              QStringLiteral("TEXT NOT NULL UNIQUE COLLATE NOCASE"), {}};
   d.caseless = [](const QString& e) { return e + QStringLiteral(" COLLATE NOCASE"); };
   d.formatInteger = QStringLiteral("%d");
+  d.rowWriter = [](QSqlDatabase& db, const QString& upsert) {
+    return std::unique_ptr<RowWriter>(std::make_unique<SqliteRowWriter>(db, upsert));
+  };
   return d;
 }
 
