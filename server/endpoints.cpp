@@ -79,35 +79,60 @@ std::string stripTrailingSlash(QString url) {
 
 }  // namespace
 
-bool sameToken(std::string_view given, const QString& expected) {
+Token::Token(const QString& expected)
+    : digest_(QCryptographicHash::hash(expected.toUtf8(), QCryptographicHash::Sha256)) {}
+
+bool Token::matches(std::string_view given) const {
   const QByteArray a = QCryptographicHash::hash(
       QByteArrayView(given.data(), static_cast<qsizetype>(given.size())), QCryptographicHash::Sha256);
-  const QByteArray b = QCryptographicHash::hash(expected.toUtf8(), QCryptographicHash::Sha256);
   unsigned char diff = 0;
-  for (qsizetype i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+  for (qsizetype i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ digest_[i]);
   return diff == 0;
 }
 
-Endpoints::Endpoints(ServiceConfig config, Store& store)
-    : config_(std::move(config)), store_(store) {}
+bool sameToken(std::string_view given, const QString& expected) { return Token(expected).matches(given); }
 
-std::variant<Endpoints::Fields, Reply> Endpoints::acceptForm(
-    const QByteArray& body, const QString& token, std::span<const std::string_view> required) const {
+RequiredFields::RequiredFields(std::vector<std::string_view> names) : names_(std::move(names)) {
+  byName_.resize(names_.size());
+  for (std::size_t i = 0; i < byName_.size(); ++i) byName_[i] = i;
+  std::sort(byName_.begin(), byName_.end(),
+            [this](std::size_t a, std::size_t b) { return names_[a] < names_[b]; });
+}
+
+Endpoints::Endpoints(ServiceConfig config, Store& store)
+    : config_(std::move(config)),
+      store_(store),
+      accountToken_(config_.accountToken),
+      emailCheckToken_(config_.emailCheckToken) {}
+
+std::variant<Endpoints::Fields, Reply> Endpoints::acceptForm(const QByteArray& body, const Token& token,
+                                                             const RequiredFields& required) const {
   std::string why;
   auto form = decodeForm(std::string_view(body.constData(), body.size()), &why);
   if (!form) return refuse(400, QStringLiteral("malformed form: ") + QString::fromStdString(why));
   const FieldIndex index = indexFields(*form);
   const auto [tokens, given] = lookup(index, kTokenField);
-  if (tokens != 1 || !sameToken(*given, token))
-    return refuse(403, QStringLiteral("missing or wrong token"));
+  if (tokens != 1 || !token.matches(*given)) return refuse(403, QStringLiteral("missing or wrong token"));
+  // Both in name order: one walk finds how many fields carry each required name.
+  std::vector<std::pair<std::ptrdiff_t, const std::string*>> found(required.names().size());
+  auto at = index.begin();
+  for (const std::size_t position : required.byName()) {
+    const std::string_view name = required.names()[position];
+    while (at != index.end() && at->first < name) ++at;
+    auto end = at;
+    while (end != index.end() && end->first == name) ++end;
+    found[position] = {end - at, at == end ? nullptr : at->second};
+  }
   Fields fields;
-  fields.required.reserve(required.size());
-  for (const std::string_view name : required) {
-    const auto [n, value] = lookup(index, name);
-    if (n != 1)
-      return refuse(400, QStringLiteral("field %1 %2").arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size())),
-                                                            n == 0 ? QStringLiteral("missing")
-                                                                   : QStringLiteral("repeated")));
+  fields.required.reserve(found.size());
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    const auto [n, value] = found[i];
+    if (n != 1) {
+      const std::string_view name = required.names()[i];
+      return refuse(400, QStringLiteral("field %1 %2").arg(
+                             QLatin1String(name.data(), static_cast<qsizetype>(name.size())),
+                             n == 0 ? QStringLiteral("missing") : QStringLiteral("repeated")));
+    }
     fields.required.push_back(value);
   }
   // The values point into the decoded fields, which a move of the vector keeps in place.
@@ -138,15 +163,15 @@ Reply Endpoints::accountAnswer(const std::string& email, const std::string& matr
 }
 
 Reply Endpoints::checkNovus(const QByteArray& body) const {
-  static constexpr std::string_view kRequired[] = {"Email"};
-  const auto form = acceptForm(body, config_.emailCheckToken, kRequired);
+  static const RequiredFields required({"Email"});
+  const auto form = acceptForm(body, emailCheckToken_, required);
   if (const auto* refused = std::get_if<Reply>(&form)) return *refused;
   return accountAnswer(std::get<Fields>(form)[0], {});
 }
 
 Reply Endpoints::checkUserNew(const QByteArray& body) const {
-  static constexpr std::string_view kRequired[] = {"Matricula", "Email"};
-  const auto form = acceptForm(body, config_.accountToken, kRequired);
+  static const RequiredFields required({"Matricula", "Email"});
+  const auto form = acceptForm(body, accountToken_, required);
   if (const auto* refused = std::get_if<Reply>(&form)) return *refused;
   const Fields& f = std::get<Fields>(form);
   return accountAnswer(f[1], f[0]);
@@ -154,13 +179,13 @@ Reply Endpoints::checkUserNew(const QByteArray& body) const {
 
 std::variant<Progress, Reply> Endpoints::readUpload(const QByteArray& body) const {
   // app_id, Matricula, Email, then the counters.
-  static const std::vector<std::string_view> required = [] {
+  static const RequiredFields required([] {
     std::vector<std::string_view> names = {"app_id", "Matricula", "Email"};
     for (const Counter& c : counters()) names.push_back(c.field);
     return names;
-  }();
+  }());
   constexpr std::size_t kFirstCounter = 3;
-  const auto form = acceptForm(body, config_.accountToken, required);
+  const auto form = acceptForm(body, accountToken_, required);
   if (const auto* refused = std::get_if<Reply>(&form)) return *refused;
   const Fields& f = std::get<Fields>(form);
   Progress p;
@@ -181,8 +206,8 @@ std::variant<Progress, Reply> Endpoints::readUpload(const QByteArray& body) cons
 Reply Endpoints::saved() { return {200, kJson, kSaved}; }
 
 Reply Endpoints::loadUser(const QByteArray& body) const {
-  static constexpr std::string_view kRequired[] = {"app_id", "matricula", "email"};
-  const auto form = acceptForm(body, config_.accountToken, kRequired);
+  static const RequiredFields required({"app_id", "matricula", "email"});
+  const auto form = acceptForm(body, accountToken_, required);
   if (const auto* refused = std::get_if<Reply>(&form)) return *refused;
   const Fields& f = std::get<Fields>(form);
   const auto p = store_.findProgress(f[1], f[2]);

@@ -30,9 +30,32 @@ struct Reply {
   QString reason;
 };
 
-// Equal-time comparison of digests, so neither the content nor the length of
-// the configured token shows in the answer time.
+// A configured token, kept as its digest: given tokens are compared by
+// digest in equal time, so neither its content nor its length shows in the
+// answer time.
+class Token {
+ public:
+  explicit Token(const QString& expected);
+  bool matches(std::string_view given) const;
+
+ private:
+  QByteArray digest_;
+};
+
 bool sameToken(std::string_view given, const QString& expected);
+
+// The fields a form must carry once each, in the order their values are wanted.
+class RequiredFields {
+ public:
+  RequiredFields(std::vector<std::string_view> names);
+  std::span<const std::string_view> names() const { return names_; }
+  // Positions in names(), in the order of the names.
+  std::span<const std::size_t> byName() const { return byName_; }
+
+ private:
+  std::vector<std::string_view> names_;
+  std::vector<std::size_t> byName_;
+};
 
 // The body of a refused account check: exactly 25 characters.
 inline constexpr char kRefusal[] = "Nenhuma conta encontrada.";
@@ -65,13 +88,15 @@ class Endpoints {
   };
   // The form with each of the `required` fields once, or the reply that
   // refuses it. Bodies over the cap never get here.
-  std::variant<Fields, Reply> acceptForm(const QByteArray& body, const QString& token,
-                                         std::span<const std::string_view> required) const;
+  std::variant<Fields, Reply> acceptForm(const QByteArray& body, const Token& token,
+                                         const RequiredFields& required) const;
   Reply accountAnswer(const std::string& email, const std::string& matricula) const;
 
   ServiceConfig config_;
   Store& store_;
   QString ownBaseUrl_;
+  Token accountToken_;
+  Token emailCheckToken_;
 };
 
 }  // namespace facets::service

@@ -1,5 +1,7 @@
 #include "core/pure/form.h"
 
+#include <algorithm>
+
 namespace facets {
 namespace {
 
@@ -134,36 +136,38 @@ std::optional<FormFields> decodeForm(std::string_view body, std::string* why,
                                      const FormLimits& limits) {
   FormFields fields;
   if (body.empty()) return fields;
+  const auto segments = static_cast<std::size_t>(std::count(body.begin(), body.end(), '&')) + 1;
+  fields.reserve(std::min(segments, limits.maxFields));
   std::size_t start = 0;
   while (start <= body.size()) {
     const std::size_t amp = body.find('&', start);
     const std::size_t end = amp == std::string_view::npos ? body.size() : amp;
     const std::string_view segment = body.substr(start, end - start);
-    const std::string where = "field " + std::to_string(fields.size() + 1);
+    const auto where = [&] { return "field " + std::to_string(fields.size() + 1); };
     if (fields.size() == limits.maxFields) {
       fail(why, "more than " + std::to_string(limits.maxFields) + " fields");
       return std::nullopt;
     }
     if (segment.empty()) {
-      fail(why, where + ": empty");
+      fail(why, where() + ": empty");
       return std::nullopt;
     }
     const std::size_t eq = segment.find('=');
     if (eq == std::string_view::npos) {
-      fail(why, where + ": no '='");
+      fail(why, where() + ": no '='");
       return std::nullopt;
     }
     std::string key, value, reason;
     if (eq == 0) {
-      fail(why, where + ": empty name");
+      fail(why, where() + ": empty name");
       return std::nullopt;
     }
     if (!decodePart(segment.substr(0, eq), limits.maxKeyBytes, key, reason)) {
-      fail(why, where + " name: " + reason);
+      fail(why, where() + " name: " + reason);
       return std::nullopt;
     }
     if (!decodePart(segment.substr(eq + 1), limits.maxValueBytes, value, reason)) {
-      fail(why, where + " (" + key + ") value: " + reason);
+      fail(why, where() + " (" + key + ") value: " + reason);
       return std::nullopt;
     }
     fields.emplace_back(std::move(key), std::move(value));
