@@ -51,22 +51,10 @@ QString selectProgress(const SqlDialect& dialect) {
 
 // A row of selectProgress().
 Progress readProgress(const QSqlQuery& query) {
-  Progress p{query.value(0).toLongLong(), text(query.value(1)), text(query.value(2)),
-             text(query.value(3)), text(query.value(4)), {}};
-  p.values.reserve(counters().size());
   const QByteArray packed = query.value(5).toString().toLatin1();
-  const char* at = packed.constData();
-  const char* const end = at + packed.size();
-  for (std::size_t i = 0; i < counters().size(); ++i) {
-    std::int32_t value = 0;
-    const auto [next, ec] = std::from_chars(at, end, value);
-    const bool last = i + 1 == counters().size();
-    if (ec != std::errc() || (last ? next != end : next == end || *next != ','))
-      throw StoreError("progress row: unreadable counters");
-    p.values.push_back(value);
-    at = last ? next : next + 1;
-  }
-  return p;
+  return {query.value(0).toLongLong(), text(query.value(1)), text(query.value(2)),
+          text(query.value(3)), text(query.value(4)),
+          parseCounters(std::string_view(packed.constData(), static_cast<std::size_t>(packed.size())))};
 }
 
 // The sum of the counter columns that start with `prefix`, as a 64-bit sum.
@@ -86,6 +74,23 @@ QString newConnectionName() {
 }
 
 }  // namespace
+
+std::vector<std::int32_t> parseCounters(std::string_view packed) {
+  std::vector<std::int32_t> values;
+  values.reserve(counters().size());
+  const char* at = packed.data();
+  const char* const end = at + packed.size();
+  for (std::size_t i = 0; i < counters().size(); ++i) {
+    std::int32_t value = 0;
+    const auto [next, ec] = std::from_chars(at, end, value);
+    const bool last = i + 1 == counters().size();
+    if (ec != std::errc() || (last ? next != end : next == end || *next != ','))
+      throw StoreError("progress row: unreadable counters");
+    values.push_back(value);
+    at = last ? next : next + 1;
+  }
+  return values;
+}
 
 SqlStore::~SqlStore() {
   stopWriting();
@@ -411,6 +416,15 @@ std::optional<Progress> SqlStore::readOne(QSqlQuery& q) const {
 std::optional<Progress> SqlStore::findProgress(const std::string& matricula,
                                                const std::string& email) const {
   return withConnection([&](Connection& c) {
+    if (dialect_.rowReader) {
+      if (!c.rowReader) c.rowReader = dialect_.rowReader(c.db, sqlFor(kFindByKey));
+      try {
+        return c.rowReader->find(matricula, email);
+      } catch (const StoreError&) {
+        c.broken = true;
+        throw;
+      }
+    }
     QSqlQuery& q = prepared(c, kFindByKey);
     q.bindValue(0, text(matricula));
     q.bindValue(1, text(email));

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "group_commit.h"
@@ -28,6 +29,18 @@ class RowWriter {
   virtual ~RowWriter() = default;
   virtual void write(const Progress& row) = 0;
 };
+
+// Finds a student's progress row with one statement prepared on a
+// connection; throws StoreError when the lookup fails.
+class RowReader {
+ public:
+  virtual ~RowReader() = default;
+  virtual std::optional<Progress> find(const std::string& matricula, const std::string& email) = 0;
+};
+
+// The counters of a progress row as the store's select gives them: the
+// values joined by ','. Throws StoreError when they are not that.
+std::vector<std::int32_t> parseCounters(std::string_view packed);
 
 // What differs between the databases.
 struct SqlDialect {
@@ -56,6 +69,9 @@ struct SqlDialect {
   // matricula, email, app_id, uploaded_at, then the counters), where binding
   // through QtSql costs more than the write itself; empty: the QtSql statement.
   std::function<std::unique_ptr<RowWriter>(QSqlDatabase& db, const QString& upsert)> rowWriter;
+  // The same for the lookup by student (`select`: its columns id,
+  // uploaded_at, app_id, matricula, email and the counters as one text).
+  std::function<std::unique_ptr<RowReader>(QSqlDatabase& db, const QString& select)> rowReader;
   // Run by a thread of its own every `upkeepEvery`, off the writer's path
   // (SQLite's WAL checkpoint); empty: none.
   QString upkeep;
@@ -101,10 +117,12 @@ class SqlStore final : public Store {
     QSqlDatabase db;
     std::map<int, std::unique_ptr<QSqlQuery>> prepared;
     std::unique_ptr<RowWriter> rowWriter;  // the dialect's, once used
+    std::unique_ptr<RowReader> rowReader;
     // Lets go of the statements, before the database closes.
     void clearStatements() {
       prepared.clear();
       rowWriter.reset();
+      rowReader.reset();
     }
     bool broken = true;  // (re)opened before its next use
   };

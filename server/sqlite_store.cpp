@@ -12,45 +12,103 @@
 namespace facets::service {
 namespace {
 
-// The upsert on the connection's sqlite3 handle: the values bound straight
-// from the row. The handle's busy timeout and settings are the connection's.
-class SqliteRowWriter final : public RowWriter {
+// A statement prepared on the connection's own sqlite3 handle, so values
+// are bound and read straight, without QtSql's conversions. The handle's
+// busy timeout and settings are the connection's.
+class SqliteStatement {
  public:
-  SqliteRowWriter(QSqlDatabase& db, const QString& upsert) {
+  SqliteStatement(QSqlDatabase& db, const QString& sql, const char* what) : what_(what) {
     const QVariant handle = db.driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") == 0) db_ = *static_cast<sqlite3* const*>(handle.constData());
-    if (!db_) throw StoreError("save progress: no SQLite handle");
-    const QByteArray sql = upsert.toUtf8();
-    if (sqlite3_prepare_v3(db_, sql.constData(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+    if (!db_) throw StoreError(std::string(what) + ": no SQLite handle");
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v3(db_, text.constData(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT,
                            &statement_, nullptr) != SQLITE_OK)
-      fail("prepare");
+      fail();
   }
-  ~SqliteRowWriter() override { sqlite3_finalize(statement_); }
-  SqliteRowWriter(const SqliteRowWriter&) = delete;
-  SqliteRowWriter& operator=(const SqliteRowWriter&) = delete;
+  ~SqliteStatement() { sqlite3_finalize(statement_); }
+  SqliteStatement(const SqliteStatement&) = delete;
+  SqliteStatement& operator=(const SqliteStatement&) = delete;
 
-  void write(const Progress& p) override {
-    int column = 0;
-    for (const std::string* value : {&p.matricula, &p.email, &p.appId, &p.uploadedAt})
-      check(sqlite3_bind_text(statement_, ++column, value->data(), static_cast<int>(value->size()),
+  // Binds the texts, then the integers, from the first parameter on; the
+  // values must last until done().
+  void bind(std::initializer_list<const std::string*> texts, const std::vector<std::int32_t>& integers = {}) {
+    int parameter = 0;
+    for (const std::string* value : texts)
+      check(sqlite3_bind_text(statement_, ++parameter, value->data(), static_cast<int>(value->size()),
                               SQLITE_STATIC));
-    for (const std::int32_t value : p.values) check(sqlite3_bind_int(statement_, ++column, value));
+    for (const std::int32_t value : integers) check(sqlite3_bind_int(statement_, ++parameter, value));
+  }
+  // The next result row, or false when there is none.
+  bool step() {
     const int stepped = sqlite3_step(statement_);
+    if (stepped == SQLITE_ROW) return true;
+    if (stepped != SQLITE_DONE) {
+      done();
+      fail();
+    }
+    return false;
+  }
+  std::string_view text(int column) const {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return {bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+  }
+  std::int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
+  // Ready for the next use; lets go of the bound values.
+  void done() {
     sqlite3_reset(statement_);
     sqlite3_clear_bindings(statement_);
-    if (stepped != SQLITE_DONE) fail("save progress");
   }
 
  private:
-  void check(int result) const {
-    if (result != SQLITE_OK) fail("save progress");
+  void check(int result) {
+    if (result != SQLITE_OK) {
+      done();
+      fail();
+    }
   }
-  [[noreturn]] void fail(const char* what) const {
-    throw StoreError(std::string(what) + ": " + sqlite3_errmsg(db_));
-  }
+  [[noreturn]] void fail() const { throw StoreError(std::string(what_) + ": " + sqlite3_errmsg(db_)); }
 
+  const char* what_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* statement_ = nullptr;
+};
+
+class SqliteRowWriter final : public RowWriter {
+ public:
+  SqliteRowWriter(QSqlDatabase& db, const QString& upsert) : upsert_(db, upsert, "save progress") {}
+  void write(const Progress& p) override {
+    upsert_.bind({&p.matricula, &p.email, &p.appId, &p.uploadedAt}, p.values);
+    upsert_.step();
+    upsert_.done();
+  }
+
+ private:
+  SqliteStatement upsert_;
+};
+
+class SqliteRowReader final : public RowReader {
+ public:
+  SqliteRowReader(QSqlDatabase& db, const QString& select) : select_(db, select, "find progress") {}
+  std::optional<Progress> find(const std::string& matricula, const std::string& email) override {
+    select_.bind({&matricula, &email});
+    std::optional<Progress> found;
+    if (select_.step()) {
+      try {
+        found = Progress{select_.integer(0),          std::string(select_.text(1)),
+                         std::string(select_.text(2)), std::string(select_.text(3)),
+                         std::string(select_.text(4)), parseCounters(select_.text(5))};
+      } catch (const StoreError&) {
+        select_.done();
+        throw;
+      }
+    }
+    select_.done();
+    return found;
+  }
+
+ private:
+  SqliteStatement select_;
 };
 
 }  // namespace
@@ -89,6 +147,9 @@ SqlDialect sqliteDialect(const QString& file) {
   d.formatInteger = QStringLiteral("%d");
   d.rowWriter = [](QSqlDatabase& db, const QString& upsert) {
     return std::unique_ptr<RowWriter>(std::make_unique<SqliteRowWriter>(db, upsert));
+  };
+  d.rowReader = [](QSqlDatabase& db, const QString& select) {
+    return std::unique_ptr<RowReader>(std::make_unique<SqliteRowReader>(db, select));
   };
   return d;
 }
