@@ -5,7 +5,8 @@
 // meanwhile, and the memory of the board over an empty one; and adding an
 // item from a 12-megapixel photo. The real layouts run offscreen with the
 // app's screen table. The figures come on all the machine's cores, then
-// again on two (the program runs itself once more, bound to cores 0 and 1).
+// again on two (the program runs itself once more, bound to the first two
+// cores it may use).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -316,16 +317,21 @@ BENCHMARK(board_one_picture_600)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 namespace {
 
-// Runs this program again bound to cores 0 and 1, with `kTwoCores`.
+// Runs this program again bound to the first two of the cores it may use
+// (0 and 1, unless started under taskset), with `kTwoCores`.
 int runOnTwoCores(int argc, char** argv) {
   std::fflush(stdout);
+  cpu_set_t allowed, two;
+  CPU_ZERO(&two);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return 1;
+  for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu) {
+    if (!CPU_ISSET(cpu, &allowed)) continue;
+    CPU_SET(cpu, &two);
+    ++taken;
+  }
   const pid_t child = fork();
   if (child < 0) return 1;
   if (child == 0) {
-    cpu_set_t two;
-    CPU_ZERO(&two);
-    CPU_SET(0, &two);
-    CPU_SET(1, &two);
     if (sched_setaffinity(0, sizeof two, &two) != 0) _exit(1);
     std::vector<char*> args(argv, argv + argc);
     args.push_back(const_cast<char*>(facets::kTwoCores));
