@@ -9,6 +9,7 @@
 
 #include "school_service.h"
 #include "service_config.h"
+#include "stderr_log.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ sigset_t blockStopSignals() {
 
 int main(int argc, char* argv[]) {
   const sigset_t stopSignals = blockStopSignals();
+  const facets::service::StderrLog log;
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("facets-school-service"));
 

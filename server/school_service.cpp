@@ -1,6 +1,7 @@
 #include "school_service.h"
 
 #include <QUrlQuery>
+#include <charconv>
 #include <system_error>
 
 #include "http/server.h"
@@ -60,11 +61,22 @@ ReportRequest reportRequest(const http::Request& request) {
   return out;
 }
 
-// One line per request: method, path, status and the reason of a refusal.
+// One line per request: method, path, status and the reason of a refusal,
+// put together in a buffer each thread keeps.
 void logRequest(const http::LogLine& line) {
-  qCInfo(lcService, "%.*s %.*s %d%s%.*s", static_cast<int>(line.method.size()), line.method.data(),
-         static_cast<int>(line.path.size()), line.path.data(), line.status,
-         line.reason.empty() ? "" : " ", static_cast<int>(line.reason.size()), line.reason.data());
+  if (!lcService().isInfoEnabled()) return;
+  thread_local std::string text;
+  text.assign(line.method);
+  text += ' ';
+  text += line.path;
+  text += ' ';
+  char status[16];
+  text.append(status, std::to_chars(status, status + sizeof status, line.status).ptr);
+  if (!line.reason.empty()) {
+    text += ' ';
+    text += line.reason;
+  }
+  qCInfo(lcService, "%s", text.c_str());
 }
 
 std::unique_ptr<Store> openSeeded(const ServiceConfig& config, const QString& databaseFile) {

@@ -1,11 +1,14 @@
 // What every POST path refuses before it looks at the data: a wrong or
 // missing token (403), a malformed form or missing field (400), an oversized
 // body (413). Tokens never reach the log.
+#include <QFile>
 #include <QtGlobal>
+#include <map>
 #include <mutex>
 
 #include "progress_fields.h"
 #include "service_fixture.h"
+#include "service_process.h"
 
 namespace facets::service::testing {
 namespace {
@@ -134,6 +137,37 @@ TEST_F(RequestsTest, EachRequestLogsOneLineWithItsReasonAndNoToken) {
     EXPECT_FALSE(line.contains("LEAKED")) << line.toStdString();
     EXPECT_FALSE(line.contains("ana.souza")) << line.toStdString();
   }
+}
+
+TEST_F(RequestsTest, TheProgramWritesEachRequestsLineToStderrAndLosesNoneAsItStops) {
+  // The program writes its log from a thread of its own, in batches.
+  const QString log = path(QStringLiteral("stderr.log"));
+  ServiceProcess service(iniPath(), path(QStringLiteral("process.sqlite")), log);
+  ASSERT_NE(service.port(), 0);
+  const QString url = QStringLiteral("http://127.0.0.1:%1").arg(service.port());
+  const PostPath download = postPaths().back();
+  constexpr int kRounds = 300;
+  for (int i = 0; i < kRounds; ++i) {
+    ASSERT_EQ(httpPost(url + kLoadUser, form(withToken(download.fields, "LEAKED-guess"))).status, 403);
+    ASSERT_EQ(httpPost(url + kLoadUser, form(download.fields)).status, 200);
+    ASSERT_EQ(httpGet(url + QStringLiteral("/nowhere")).status, 404);
+  }
+  service.stop();
+  QFile file(log);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  const std::string route = kLoadUser;
+  const std::map<std::string, int> expected = {
+      {"facets.service: POST " + route + " 403 missing or wrong token", kRounds},
+      {"facets.service: POST " + route + " 200", kRounds},
+      {"facets.service: GET /nowhere 404", kRounds}};
+  std::map<std::string, int> seen;
+  for (const QByteArray& line : lines) {
+    EXPECT_FALSE(line.contains(kAccountToken)) << line.toStdString();
+    EXPECT_FALSE(line.contains("LEAKED")) << line.toStdString();
+    if (expected.count(line.toStdString())) ++seen[line.toStdString()];
+  }
+  EXPECT_EQ(seen, expected);
 }
 
 TEST_F(RequestsTest, AWrongMethodOnAKnownPathIsNotAllowed) {

@@ -5,8 +5,12 @@
 
 namespace facets::service::testing {
 
-ServiceProcess::ServiceProcess(const QString& ini, const QString& database) {
-  process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+ServiceProcess::ServiceProcess(const QString& ini, const QString& database, const QString& stderrFile) {
+  if (stderrFile.isEmpty()) {
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  } else {
+    process_.setStandardErrorFile(stderrFile);
+  }
   // Under AddressSanitizer freed memory waits in a quarantine; without it the
   // process's memory is what it uses, as in a release build.
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -29,7 +33,9 @@ ServiceProcess::ServiceProcess(const QString& ini, const QString& database) {
   }
 }
 
-ServiceProcess::~ServiceProcess() {
+ServiceProcess::~ServiceProcess() { stop(); }
+
+void ServiceProcess::stop() {
   if (process_.state() == QProcess::NotRunning) return;
   process_.terminate();
   if (!process_.waitForFinished(10000)) process_.kill();

@@ -1,6 +1,7 @@
 #pragma once
 // The service's own program (facets-school-service of this build) as a
-// child process, for what only a process of its own shows: its memory.
+// child process, for what only a process of its own shows: its memory, its
+// stderr.
 #include <QProcess>
 #include <QString>
 #include <cstdint>
@@ -10,8 +11,11 @@ namespace facets::service::testing {
 class ServiceProcess {
  public:
   // Starts it on a free loopback port; port() is 0 when it did not come up.
-  ServiceProcess(const QString& ini, const QString& database);
+  // Its stderr goes to `stderrFile`, or to the test's when that is empty.
+  ServiceProcess(const QString& ini, const QString& database, const QString& stderrFile = {});
   ~ServiceProcess();
+  // Stops it with SIGTERM and waits for it to end.
+  void stop();
 
   std::uint16_t port() const { return port_; }
   // A memory figure of /proc/PID/status in KiB ("VmRSS", "VmHWM"), or -1.
