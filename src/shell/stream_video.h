@@ -9,7 +9,6 @@
 // declared in: "image" (a VideoOutput), "loading", "PlayBTN", "PauseBTN",
 // "progressBar" (with a `fill` of 0 to 1).
 #include <QPointer>
-#include <QQuickItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -25,7 +24,7 @@ class StreamVideo : public facets::Behaviour {
   // The clip's name among the shipped clips ("intro_2").
   Q_PROPERTY(QString videoToPlay MEMBER videoToPlay)
   // The panel the "intro_2" rule hides; by default the panel itself.
-  Q_PROPERTY(QQuickItem* videoObj MEMBER videoObjItem_)
+  Q_PROPERTY(QObject* videoObj MEMBER videoObjItem_)
  public:
   explicit StreamVideo(QObject* parent = nullptr);
   ~StreamVideo() override;
@@ -58,7 +57,7 @@ class StreamVideo : public facets::Behaviour {
   void enable();
   void disable();
 
-  QPointer<QQuickItem> videoObjItem_;
+  QPointer<QObject> videoObjItem_;
   TaskScope playTask_;
   bool activated_ = false;  // the panel has been shown once
   bool shown_ = false;      // the panel was shown at the last frame
