@@ -754,6 +754,7 @@ ScreenBase {
         MouseArea { anchors.fill: parent }
         Rectangle { anchors.fill: parent; color: Theme.veil }
         VideoPanel {
+            id: introPanel
             clip: "intro_2"
             closes: intro
             x: (screen.w - width) / 2
@@ -761,10 +762,11 @@ ScreenBase {
             height: screen.h * 0.72
             width: height * 16 / 9
         }
+        // In the clip's top corner, over its sky, clear of the veiled links.
         FButton {
             objectName: "btn_skip"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: screen.h * 0.84
+            x: introPanel.x + introPanel.width - width - 32 * screen.u
+            y: introPanel.y + 32 * screen.u
             text: "Skip"
             glyph: "⏭️"
             color: Theme.sun
