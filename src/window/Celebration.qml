@@ -21,11 +21,9 @@ Item {
         Column {
             anchors.centerIn: parent
             spacing: 18 * Theme.u
-            Text {
-                textFormat: Text.PlainText
+            Glyph {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "🎉🏅🎉"
-                font.family: Theme.emoji
+                glyph: "🎉🏅🎉"
                 font.pixelSize: 96 * Theme.u
                 SequentialAnimation on scale {
                     running: party.visible

@@ -16,11 +16,9 @@ Item {
         height: width
         radius: 34 * Theme.u
         color: target.color
-        Text {
-            textFormat: Text.PlainText
+        Glyph {
             anchors.centerIn: parent
-            text: target.glyph
-            font.family: Theme.emoji
+            glyph: target.glyph
             font.pixelSize: 96 * Theme.u
         }
     }

@@ -16,10 +16,8 @@ Rectangle {
     Row {
         anchors.centerIn: parent
         spacing: 10 * Theme.u
-        Text {
-            textFormat: Text.PlainText
-            text: chip.glyph
-            font.family: Theme.emoji
+        Glyph {
+            glyph: chip.glyph
             font.pixelSize: 28 * Theme.u
             anchors.verticalCenter: parent.verticalCenter
         }

@@ -85,6 +85,7 @@ ScreenBase {
             width: screen.stampSide
             height: width
             objectName: "stamp_1_on"
+            asynchronous: true
             source: "qrc:/content/lesson/stamp_1_on.png"
             sourceSize.width: 256
             visible: false
@@ -104,6 +105,7 @@ ScreenBase {
             width: screen.stampSide
             height: width
             objectName: "stamp_2_on"
+            asynchronous: true
             source: "qrc:/content/lesson/stamp_2_on.png"
             sourceSize.width: 256
             visible: false
@@ -123,6 +125,7 @@ ScreenBase {
             width: screen.stampSide
             height: width
             objectName: "stamp_3_on"
+            asynchronous: true
             source: "qrc:/content/lesson/stamp_3_on.png"
             sourceSize.width: 256
             visible: false
@@ -142,6 +145,7 @@ ScreenBase {
             width: screen.stampSide
             height: width
             objectName: "stamp_4_on"
+            asynchronous: true
             source: "qrc:/content/lesson/stamp_4_on.png"
             sourceSize.width: 256
             visible: false

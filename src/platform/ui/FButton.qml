@@ -44,11 +44,9 @@ AbstractButton {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -3 * Theme.u
             spacing: control.size * 0.4
-            Text {
-                textFormat: Text.PlainText
+            Glyph {
                 visible: control.glyph.length > 0
-                text: control.glyph
-                font.family: Theme.emoji
+                glyph: control.glyph
                 font.pixelSize: control.size * 1.2
                 anchors.verticalCenter: parent.verticalCenter
             }

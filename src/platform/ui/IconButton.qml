@@ -29,10 +29,8 @@ AbstractButton {
         border.color: Theme.outline
         FocusRing { shown: control.visualFocus; radius: width / 2 }
     }
-    contentItem: Text {
-        textFormat: Text.PlainText
-        text: control.glyph
-        font.family: Theme.emoji
+    contentItem: Glyph {
+        glyph: control.glyph
         font.pixelSize: control.width * 0.5
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
