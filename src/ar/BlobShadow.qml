@@ -3,12 +3,11 @@ import QtQuick3D
 
 // A soft round shadow on the ground under something: cheaper to draw than a
 // shadow map, and as friendly.
-Model {
+Sheet {
     property real size: 40
     y: 0.4
     eulerRotation.x: -90
     scale: Qt.vector3d(size / 100, size / 100, 1)
-    source: "#Rectangle"
     castsShadows: false
     materials: PrincipledMaterial {
         lighting: PrincipledMaterial.NoLighting

@@ -47,17 +47,15 @@ Item {
         StaticRigidBody {
             eulerRotation.x: -90
             collisionShapes: PlaneShape { }
-            Model {
-                source: "#Rectangle"
+            Sheet {
                 scale: Qt.vector3d(60, 60, 1)
                 materials: PrincipledMaterial { baseColor: Theme.grass; roughness: 1 }
             }
         }
-        Model {
+        Sheet {
             position: Qt.vector3d(0, 0.3, -120)
             eulerRotation: Qt.vector3d(-90, 90, 0)
             scale: Qt.vector3d(3.4, 1.7, 1)
-            source: "#Rectangle"
             materials: PrincipledMaterial {
                 roughness: 1
                 baseColorMap: Texture { source: "qrc:/content/ar/pitch.png"; generateMipmaps: true; mipFilter: Texture.Linear }
@@ -76,10 +74,9 @@ Item {
                 }
                 materials: PrincipledMaterial { baseColor: Theme.paper; roughness: 0.4 }
             }
-            Model {
+            Sheet {
                 y: 30; z: -14
                 eulerRotation.x: 10
-                source: "#Rectangle"
                 scale: Qt.vector3d(0.9, 0.6, 1)
                 materials: PrincipledMaterial { baseColor: Theme.paper; opacity: 0.45; roughness: 0.9 }
             }
@@ -189,9 +186,8 @@ Item {
                 objectName: "limpo"
                 visible: false
                 Plate { x: 38; y: 30 }
-                Model {
+                Sheet {
                     x: 38; y: 50
-                    source: "#Rectangle"
                     scale: Qt.vector3d(0.3, 0.3, 1)
                     // facing the camera: the kitchen is turned by -45
                     eulerRotation.y: page.facing(-10, 64) + 45

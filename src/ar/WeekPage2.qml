@@ -40,17 +40,15 @@ Item {
         }
 
         // The lawn, and a picnic rug under the board.
-        Model {
+        Sheet {
             eulerRotation.x: -90
             y: -1.2
-            source: "#Rectangle"
             scale: Qt.vector3d(20, 20, 1)
             materials: PrincipledMaterial { baseColor: Theme.grass; roughness: 1 }
         }
-        Model {
+        Sheet {
             eulerRotation.x: -90
             y: -1.1
-            source: "#Rectangle"
             scale: Qt.vector3d(0.5, 0.5, 1)
             materials: PrincipledMaterial {
                 roughness: 1

@@ -183,8 +183,9 @@ Mesh extrude(const ExtrudeShape& shape) {
   if (o.size() < 3) return m;
   if (signedArea2(o) < 0) std::reverse(o.begin(), o.end());
   const std::size_t n = o.size();
-  const double half = shape.depth / 2;
+  const double half = std::max(0.0, shape.depth / 2);
   const double bevel = std::clamp(shape.bevel, 0.0, half);
+  const bool card = half == 0;
   Builder b(m);
 
   std::vector<Point2> edgeNormal(n);
@@ -221,7 +222,7 @@ Mesh extrude(const ExtrudeShape& shape) {
   double perimeter = 0;
   for (std::size_t i = 0; i < n; ++i) perimeter += length(o[(i + 1) % n] - o[i]);
   double walked = 0;
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < n && !card; ++i) {
     const std::size_t j = (i + 1) % n;
     const double edge = length(o[j] - o[i]);
     // A corner shared with a neighbour edge is smooth unless it is sharp.
@@ -253,7 +254,7 @@ Mesh extrude(const ExtrudeShape& shape) {
   }
   const double w = maxX > minX ? maxX - minX : 1, h = maxY > minY ? maxY - minY : 1;
   const std::vector<std::uint32_t> tris = triangulate(face);
-  for (int side = 0; side < 2; ++side) {
+  for (int side = 0; side < (card ? 1 : 2); ++side) {
     const bool front = side == 0;
     const std::uint32_t first = std::uint32_t(m.vertexCount());
     for (const Point2& f : face)

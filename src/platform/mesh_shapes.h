@@ -38,7 +38,7 @@ Mesh lathe(const LatheShape& shape);
 struct ExtrudeShape {
   // A simple polygon, counter-clockwise, in the xy plane.
   std::vector<Point2> outline;
-  double depth = 1;            // from -depth/2 to +depth/2 along z
+  double depth = 1;            // from -depth/2 to +depth/2 along z; 0: a flat card, its front face only
   double bevel = 0;            // radius of the rounded edges
   int bevelSegments = 3;
   double creaseDegrees = 50;   // outline corners sharper than this stay sharp

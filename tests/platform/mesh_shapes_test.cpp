@@ -129,6 +129,27 @@ TEST(MeshShapes, ExtrusionIsASolidWithItsFaceMappedUpright) {
   EXPECT_NEAR(vAtTop, 1, 1e-4);
 }
 
+TEST(MeshShapes, ExtrusionWithoutDepthIsAFlatCardFacingFront) {
+  const std::vector<Point2> outline = roundedRectangle(100, 60, 10);
+  const Mesh card = extrude({outline, 0, 2});
+  ASSERT_GT(card.triangleCount(), 0u);
+  EXPECT_EQ(card.vertexCount(), outline.size());
+  double area = 0;
+  for (std::size_t t = 0; t < card.indices.size(); t += 3) {
+    const V a = vertexAt(card, card.indices[t]), b = vertexAt(card, card.indices[t + 1]),
+            c = vertexAt(card, card.indices[t + 2]);
+    area += ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;  // positive: counter-clockwise from +z
+  }
+  EXPECT_NEAR(area / polygonArea(outline), 1, 1e-6);  // vertices are floats
+  for (std::size_t i = 0; i < card.vertexCount(); ++i) {
+    const float* f = &card.vertices[i * Mesh::kFloatsPerVertex];
+    EXPECT_EQ(f[2], 0.f);
+    EXPECT_EQ(f[5], 1.f);
+  }
+  EXPECT_EQ(card.min[2], 0.f);
+  EXPECT_EQ(card.max[2], 0.f);
+}
+
 TEST(MeshShapes, TriangulationCoversConcaveAndClockwisePolygons) {
   const std::vector<Point2> star = [] {
     std::vector<Point2> p;
