@@ -13,10 +13,9 @@ Node {
     property bool mirrored: false
 
     BlobShadow { size: sign.size * 0.5 }
-    Model {
+    Cylinder {
         y: sign.size * 0.35
         scale: Qt.vector3d(sign.size * 0.0006, sign.size * 0.007, sign.size * 0.0006)
-        source: "#Cylinder"
         materials: PrincipledMaterial { baseColor: sign.post; roughness: 0.8 }
     }
     Node {

@@ -49,8 +49,8 @@ DynamicRigidBody {
             id: leftLeg
             x: -7; y: 36
             Limb { radius: 5.2; length: 32 }
-            Model {
-                source: "#Sphere"; y: -31; z: -3
+            Sphere {
+                y: -31; z: -3
                 scale: Qt.vector3d(0.11, 0.07, 0.15)
                 materials: PrincipledMaterial { baseColor: Theme.ocean; roughness: 0.5 }
             }
@@ -59,8 +59,8 @@ DynamicRigidBody {
             id: rightLeg
             x: 7; y: 36
             Limb { radius: 5.2; length: 32 }
-            Model {
-                source: "#Sphere"; y: -31; z: -3
+            Sphere {
+                y: -31; z: -3
                 scale: Qt.vector3d(0.11, 0.07, 0.15)
                 materials: PrincipledMaterial { baseColor: Theme.ocean; roughness: 0.5 }
             }
@@ -90,7 +90,7 @@ DynamicRigidBody {
             eulerRotation.z: -12
             Limb { radius: 4.2; length: 28 }
             Limb { radius: 5.2; length: 10; color: Theme.coral }
-            Model { source: "#Sphere"; y: -27; scale: Qt.vector3d(0.09, 0.09, 0.09)
+            Sphere { y: -27; scale: Qt.vector3d(0.09, 0.09, 0.09)
                     materials: PrincipledMaterial { baseColor: Theme.skin; roughness: 0.7 } }
         }
         Node {
@@ -99,13 +99,12 @@ DynamicRigidBody {
             eulerRotation.z: 12
             Limb { radius: 4.2; length: 28 }
             Limb { radius: 5.2; length: 10; color: Theme.coral }
-            Model { source: "#Sphere"; y: -27; scale: Qt.vector3d(0.09, 0.09, 0.09)
+            Sphere { y: -27; scale: Qt.vector3d(0.09, 0.09, 0.09)
                     materials: PrincipledMaterial { baseColor: Theme.skin; roughness: 0.7 } }
         }
-        Model {
+        Cylinder {
             // the neck
             y: 68
-            source: "#Cylinder"
             scale: Qt.vector3d(0.12, 0.1, 0.12)
             materials: PrincipledMaterial { baseColor: Theme.skin; roughness: 0.7 }
         }
@@ -114,26 +113,26 @@ DynamicRigidBody {
         Node {
             id: head
             y: 94
-            Model {
-                source: "#Sphere"; scale: Qt.vector3d(0.46, 0.44, 0.44)
-                eulerRotation.y: 180
+            Sphere {
+                scale: Qt.vector3d(0.46, 0.44, 0.44)
+                eulerRotation.y: -90   // the middle of the picture to her front
                 materials: PrincipledMaterial {
                     roughness: 0.7
                     baseColorMap: Texture { source: "qrc:/content/ar/face.png"; generateMipmaps: true; mipFilter: Texture.Linear }
                 }
             }
-            Model {
-                source: "#Sphere"; y: 4; z: 4; scale: Qt.vector3d(0.485, 0.46, 0.45)
+            Sphere {
+                y: 4; z: 4; scale: Qt.vector3d(0.485, 0.46, 0.45)
                 materials: PrincipledMaterial { id: hairPaint; baseColor: Theme.hair; roughness: 0.55 }
             }
-            Model {
+            Sphere {
                 // the fringe
-                source: "#Sphere"; y: 12.5; z: -9; eulerRotation.x: 28
+                y: 12.5; z: -9; eulerRotation.x: 28
                 scale: Qt.vector3d(0.38, 0.11, 0.26)
                 materials: [hairPaint]
             }
-            Model { source: "#Sphere"; x: -25; y: -2; z: 6; scale: Qt.vector3d(0.17, 0.2, 0.17); materials: [hairPaint] }
-            Model { source: "#Sphere"; x: 25; y: -2; z: 6; scale: Qt.vector3d(0.17, 0.2, 0.17); materials: [hairPaint] }
+            Sphere { x: -25; y: -2; z: 6; scale: Qt.vector3d(0.17, 0.2, 0.17); materials: [hairPaint] }
+            Sphere { x: 25; y: -2; z: 6; scale: Qt.vector3d(0.17, 0.2, 0.17); materials: [hairPaint] }
         }
     }
     }

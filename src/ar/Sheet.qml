@@ -4,8 +4,7 @@ import Facets.Ui
 
 // A flat square of 100 x 100 facing +z, its picture upright: Qt's
 // "#Rectangle" made by code, so that its materials compile to the same
-// shaders as those of the other shapes made here and of Qt's spheres and
-// cylinders.
+// shaders as the other shapes made here.
 Model {
     geometry: ExtrudedGeometry { width: 100; height: 100; depth: 0 }
 }

@@ -10,16 +10,14 @@ Node {
     scale: Qt.vector3d(tree.size, tree.size, tree.size)
 
     BlobShadow { size: tree.fir ? 60 : 90 }
-    Model {
+    Cylinder {
         y: 15
-        source: "#Cylinder"
         scale: Qt.vector3d(0.08, 0.3, 0.08)
         materials: PrincipledMaterial { baseColor: Theme.woodDeep; roughness: 0.9 }
     }
-    Model {
+    Sphere {
         visible: !tree.fir
         y: 48
-        source: "#Sphere"
         scale: Qt.vector3d(0.5, 0.46, 0.5)
         materials: PrincipledMaterial { baseColor: Theme.grassDeep; roughness: 0.9 }
     }

@@ -109,9 +109,8 @@ Item {
             mass: 0.45
             sendContactReports: true
             collisionShapes: SphereShape { diameter: 22 }
-            Model {
+            Sphere {
                 id: ballLook
-                source: "#Sphere"
                 scale: Qt.vector3d(0.22, 0.22, 0.22)
                 materials: PrincipledMaterial {
                     roughness: 0.45
@@ -165,19 +164,18 @@ Item {
                 }
                 materials: PrincipledMaterial { baseColor: Theme.ocean; roughness: 0.4 }
             }
-            Model {
+            Cylinder {
                 y: 40
                 eulerRotation.x: -90
-                source: "#Cylinder"
                 scale: Qt.vector3d(0.44, 0.44, 0.001)
                 materials: PrincipledMaterial { baseColor: Theme.bubble; opacity: 0.8 }
             }
             Node {
                 objectName: "sujo"
                 Plate { x: 38; y: 30 }
-                Model {
+                Sphere {
                     // leftovers on the top plate
-                    source: "#Sphere"; x: 36; y: 38; z: 3
+                    x: 36; y: 38; z: 3
                     scale: Qt.vector3d(0.1, 0.025, 0.07)
                     materials: PrincipledMaterial { baseColor: Theme.dirt; roughness: 1 }
                 }
@@ -208,10 +206,9 @@ Item {
                 visible: false
                 Repeater3D {
                     model: 7
-                    delegate: Model {
+                    delegate: Sphere {
                         id: bubble
                         required property int index
-                        source: "#Sphere"
                         x: (index % 3 - 1) * 12; z: (index % 2) * 10 - 5
                         property real size: 0.06 + (index % 3) * 0.025
                         scale: Qt.vector3d(size, size, size)

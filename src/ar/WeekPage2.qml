@@ -128,11 +128,10 @@ Item {
             eulerRotation.y: 60
             Repeater3D {
                 model: [-6, 6]
-                delegate: Model {
+                delegate: Cylinder {
                     required property real modelData
                     x: modelData; y: 11
                     eulerRotation.z: modelData > 0 ? 8 : -8
-                    source: "#Cylinder"
                     scale: Qt.vector3d(0.012, 0.24, 0.012)
                     materials: PrincipledMaterial { baseColor: Theme.woodDeep; roughness: 0.8 }
                 }
@@ -154,7 +153,7 @@ Item {
                     NumberAnimation { to: -5; duration: 500; easing.type: Easing.InOutSine }
                 }
                 Limb { radius: 0.35; length: 7; color: Theme.sun; eulerRotation.z: 150 }
-                Model { source: "#Sphere"; position: Qt.vector3d(3.3, 5.6, 0); scale: Qt.vector3d(0.012, 0.02, 0.012)
+                Sphere { position: Qt.vector3d(3.3, 5.6, 0); scale: Qt.vector3d(0.012, 0.02, 0.012)
                         materials: PrincipledMaterial { baseColor: Theme.grape } }
             }
         }
@@ -200,10 +199,9 @@ Item {
             }
             Repeater3D {
                 model: 3
-                delegate: Model {
+                delegate: Sphere {
                     id: bow
                     required property int index
-                    source: "#Sphere"
                     position: Qt.vector3d(0, -7.5 - bow.index * 3, Math.sin(bow.index) * 1.2)
                     scale: Qt.vector3d(0.012, 0.012, 0.012)
                     materials: PrincipledMaterial { baseColor: bow.index % 2 ? Theme.coral : Theme.sun }
