@@ -1,11 +1,14 @@
 // The AR activities' 3D pages drawn by software (Mesa's llvmpipe) in an X
 // window at 1280x720 and 2048x1536: each page's frame times (median and
 // longest) while its reactions, physics and flying things run, the time to
-// the first frame of each screen and page, and what each page draws.
+// the first frame of each screen and page, and what each page draws. The
+// shader caches on disk start empty, as on the app's first run: a first
+// frame compiles what it draws, later visits use what the process keeps.
 // Needs an X display: run it under xvfb-run (or scripts/with-display).
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -21,6 +24,7 @@
 #include "app/types.h"
 #include "ar/activity.h"
 #include "ar/day_reactions.h"
+#include "platform/drawing_defaults.h"
 #include "platform/scene_cost.h"
 #include "platform/stage.h"
 #include "quiet_services.h"
@@ -199,6 +203,9 @@ int main(int argc, char** argv) {
   qputenv("vblank_mode", "0");          // Mesa: no wait for a vertical blank
   qputenv("QSG_RENDER_LOOP", "basic");  // one frame at a time, on the main thread
   qputenv("QT_MEDIA_BACKEND", "gstreamer");
+  facets::setDrawingDefaults();
+  QTemporaryDir caches;  // Qt's and Mesa's shader caches
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(caches.path()));
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   QGuiApplication app(argc, argv);
   QQuickStyle::setStyle(QStringLiteral("Basic"));
