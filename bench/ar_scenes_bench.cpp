@@ -24,7 +24,6 @@
 #include "app/types.h"
 #include "ar/activity.h"
 #include "ar/day_reactions.h"
-#include "platform/drawing_defaults.h"
 #include "platform/scene_cost.h"
 #include "platform/stage.h"
 #include "quiet_services.h"
@@ -203,7 +202,6 @@ int main(int argc, char** argv) {
   qputenv("vblank_mode", "0");          // Mesa: no wait for a vertical blank
   qputenv("QSG_RENDER_LOOP", "basic");  // one frame at a time, on the main thread
   qputenv("QT_MEDIA_BACKEND", "gstreamer");
-  facets::setDrawingDefaults();
   QTemporaryDir caches;  // Qt's and Mesa's shader caches
   qputenv("XDG_CACHE_HOME", QFile::encodeName(caches.path()));
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
