@@ -92,13 +92,6 @@ bool Token::matches(std::string_view given) const {
 
 bool sameToken(std::string_view given, const QString& expected) { return Token(expected).matches(given); }
 
-RequiredFields::RequiredFields(std::vector<std::string_view> names) : names_(std::move(names)) {
-  byName_.resize(names_.size());
-  for (std::size_t i = 0; i < byName_.size(); ++i) byName_[i] = i;
-  std::sort(byName_.begin(), byName_.end(),
-            [this](std::size_t a, std::size_t b) { return names_[a] < names_[b]; });
-}
-
 Endpoints::Endpoints(ServiceConfig config, Store& store)
     : config_(std::move(config)),
       store_(store),
@@ -113,26 +106,14 @@ std::variant<Endpoints::Fields, Reply> Endpoints::acceptForm(const QByteArray& b
   const FieldIndex index = indexFields(*form);
   const auto [tokens, given] = lookup(index, kTokenField);
   if (tokens != 1 || !token.matches(*given)) return refuse(403, QStringLiteral("missing or wrong token"));
-  // Both in name order: one walk finds how many fields carry each required name.
-  std::vector<std::pair<std::ptrdiff_t, const std::string*>> found(required.names().size());
-  auto at = index.begin();
-  for (const std::size_t position : required.byName()) {
-    const std::string_view name = required.names()[position];
-    while (at != index.end() && at->first < name) ++at;
-    auto end = at;
-    while (end != index.end() && end->first == name) ++end;
-    found[position] = {end - at, at == end ? nullptr : at->second};
-  }
   Fields fields;
-  fields.required.reserve(found.size());
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    const auto [n, value] = found[i];
-    if (n != 1) {
-      const std::string_view name = required.names()[i];
+  fields.required.reserve(required.size());
+  for (const std::string_view name : required) {
+    const auto [n, value] = lookup(index, name);
+    if (n != 1)
       return refuse(400, QStringLiteral("field %1 %2").arg(
                              QLatin1String(name.data(), static_cast<qsizetype>(name.size())),
                              n == 0 ? QStringLiteral("missing") : QStringLiteral("repeated")));
-    }
     fields.required.push_back(value);
   }
   // The values point into the decoded fields, which a move of the vector keeps in place.

@@ -3,7 +3,6 @@
 // body in, a status, content type and body out.
 #include <QByteArray>
 #include <QString>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,17 +44,7 @@ class Token {
 bool sameToken(std::string_view given, const QString& expected);
 
 // The fields a form must carry once each, in the order their values are wanted.
-class RequiredFields {
- public:
-  RequiredFields(std::vector<std::string_view> names);
-  std::span<const std::string_view> names() const { return names_; }
-  // Positions in names(), in the order of the names.
-  std::span<const std::size_t> byName() const { return byName_; }
-
- private:
-  std::vector<std::string_view> names_;
-  std::vector<std::size_t> byName_;
-};
+using RequiredFields = std::vector<std::string_view>;
 
 // The body of a refused account check: exactly 25 characters.
 inline constexpr char kRefusal[] = "Nenhuma conta encontrada.";
