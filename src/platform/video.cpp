@@ -70,9 +70,12 @@ class QtVideoPlayer : public VideoPlayer {
     player_.setVideoOutput(area);
     pictureShown_ = false;
     opened_.start();
+    // One watch of the area's pictures, whichever clip it shows.
+    QObject::disconnect(pictureWatch_);
     if (auto* sink = area ? area->property("videoSink").value<QVideoSink*>() : nullptr) {
-      QObject::connect(sink, &QVideoSink::videoFrameChanged, &player_,
-                       [this](const QVideoFrame& frame) { pictureShown_ = pictureShown_ || frame.isValid(); });
+      pictureWatch_ = QObject::connect(sink, &QVideoSink::videoFrameChanged, &player_, [this](const QVideoFrame& frame) {
+        pictureShown_ = pictureShown_ || frame.isValid();
+      });
     }
     if (audio_) player_.setAudioOutput(audio_.get());
     player_.setLoops(loop ? QMediaPlayer::Infinite : 1);
@@ -106,6 +109,7 @@ class QtVideoPlayer : public VideoPlayer {
   QMediaPlayer player_;
   bool audioPaused_ = true;
   bool pictureShown_ = false;
+  QMetaObject::Connection pictureWatch_;
   QElapsedTimer opened_;
   static constexpr qint64 kPictureWaitMs = 3000;
 };
