@@ -1,5 +1,6 @@
 #include "window/cria_imagens.h"
 
+#include "core/booking.h"
 #include "core/functions_class.h"
 #include "core/pure/data_model.h"
 #include "platform/log.h"
@@ -152,12 +153,12 @@ void CriaImagens::win() {
   log::write(QStringLiteral("########################"));
   log::write(QStringLiteral("FIM!"));
   final = 1;
-  DataModel& m = appState();
-  if (!m.ww_selo2) m.ww_feitas += 1;
   if (ww) ww->ok_2 = true;
-  m.ww_selo2 = ww ? ww->ok_2 : true;
-  m.ww_tempoB = Functions ? Functions->MeuTimer : 0;
-  if (Functions) Functions->Save(QString());
+  // Booked as the lesson's other parts, but the timer runs on.
+  if (Functions)
+    booking::replaceRule(*Functions, appState().ww_tempoB, appState().ww_selo2, false);
+  else
+    log::write(QStringLiteral("<facets>no screen services: the win is not booked"));
   log::write(QStringLiteral("GANHEI o 2! ->") + ((ww ? ww->ok_2 : true) ? QStringLiteral("True") : QStringLiteral("False")));
   tasks().start(winExit());
 }

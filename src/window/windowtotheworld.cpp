@@ -1,5 +1,6 @@
 #include "window/windowtotheworld.h"
 
+#include "core/booking.h"
 #include "core/functions_class.h"
 #include "core/pure/data_model.h"
 #include "platform/log.h"
@@ -144,13 +145,16 @@ void windowtotheworld::gotoTela4() {
 void windowtotheworld::gotoTela5() {
   Activities[6].hide();
   Activities[7].show();
-  DataModel& m = appState();
   ok_4 = true;
-  m.ww_tempoD = Functions ? Functions->MeuTimer : 0;
-  if (Functions) Functions->ChangeTimer();
-  if (!m.ww_selo4) m.ww_feitas += 1;
-  m.ww_selo4 = true;
-  if (Functions) Functions->Save(QString());
+  bookWin(appState().ww_tempoD, appState().ww_selo4);
+}
+
+void windowtotheworld::bookWin(std::int32_t& counter, bool& stamp) {
+  if (!Functions) {
+    log::write(QStringLiteral("<facets>no screen services: the win is not booked"));
+    return;
+  }
+  booking::replaceRule(*Functions, counter, stamp);
 }
 
 void windowtotheworld::Change_Switch(int n) {
@@ -182,13 +186,8 @@ void windowtotheworld::checkBtn() {
     return;
   }
   log::write(QStringLiteral("<facets>Acertou!!"));
-  DataModel& m = appState();
   ok_1 = true;
-  m.ww_tempoA = Functions ? Functions->MeuTimer : 0;
-  if (Functions) Functions->ChangeTimer();
-  if (!m.ww_selo1) m.ww_feitas += 1;
-  m.ww_selo1 = ok_1;
-  if (Functions) Functions->Save(QString());
+  bookWin(appState().ww_tempoA, appState().ww_selo1);
   tasks().start(partExit(Activities[0], jaGanhei));
 }
 
@@ -198,13 +197,8 @@ void windowtotheworld::checkBtn2() {
     return;
   }
   log::write(QStringLiteral("<facets>Acertou o 2!!"));
-  DataModel& m = appState();
   ok_3 = true;
-  if (!m.ww_selo3) m.ww_feitas += 1;
-  m.ww_tempoC = Functions ? Functions->MeuTimer : 0;
-  if (Functions) Functions->ChangeTimer();
-  m.ww_selo3 = true;
-  if (Functions) Functions->Save(QString());
+  bookWin(appState().ww_tempoC, appState().ww_selo3);
   tasks().start(partExit(Activities[1], jaGanhei2));
 }
 

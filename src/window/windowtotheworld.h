@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -129,6 +130,10 @@ class windowtotheworld : public facets::Behaviour {
   void restorePhoto();
   bool quizRight(int first, const bool* key, int count) const;
   void wrongAnswer(const char* line);
+  // A won part: its time counter takes the timer's reading, the first win
+  // counts in ww_feitas and sets its stamp, the timer stops, the profile is
+  // written.
+  void bookWin(std::int32_t& counter, bool& stamp);
   void openLink(const char* key);
   Task partExit(Node panel, Node wonPanel);
   Task alertReset();

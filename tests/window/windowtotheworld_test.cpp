@@ -1,4 +1,6 @@
 #include <QFile>
+#include <functional>
+#include <limits>
 
 #include "core/profile_store.h"
 #include "core/pure/player_data.h"
@@ -137,6 +139,57 @@ TEST_F(Lesson, ReachingTheLastStoryPanelWinsPartD) {
   EXPECT_FALSE(object(QStringLiteral("selos")).child(7).shown()) << "the board is refreshed by BacktoMenu";
   ASSERT_TRUE(tap(QStringLiteral("btn_story_end")));
   EXPECT_TRUE(object(QStringLiteral("selos")).child(7).shown());
+}
+
+// Every part's win is booked by one rule: a count already at the end of the
+// 32-bit range stays there, while the part's time and stamp are booked.
+TEST_F(Lesson, EveryWinKeepsTheCountWithinItsRange) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  struct Part {
+    const char* name;
+    std::function<void()> win;
+    std::int32_t DataModel::*time;
+    bool DataModel::*stamp;
+  };
+  const auto pickRight = [this] {
+    for (int a : {2, 5, 6, 7, 8, 10, 12, 13, 18, 19, 20})
+      for (int i = 0; i < 23; ++i)
+        if (carousel()->img[std::size_t(i)].property("number").toInt() == a) {
+          carousel()->SelecionaFoto(a, i);
+          break;
+        }
+  };
+  const Part parts[] = {
+      {"A", [&] { lesson()->clickLabel1(); step(3); setSwitches({1, 2, 4, 5, 7}, 1, 8); lesson()->checkBtn(); },
+       &DataModel::ww_tempoA, &DataModel::ww_selo1},
+      {"B", [&] { lesson()->clickLabel2(); lesson()->GotoFotos(); frame(); step(3); pickRight(); step(0.5); },
+       &DataModel::ww_tempoB, &DataModel::ww_selo2},
+      {"C", [&] { lesson()->clickLabel3(); step(3); setSwitches({9, 11, 13, 14, 16, 17}, 9, 17); lesson()->checkBtn2(); },
+       &DataModel::ww_tempoC, &DataModel::ww_selo3},
+      {"D", [&] {
+         lesson()->clickLabel4();
+         step(3);
+         for (auto next : {&windowtotheworld::gotoTela2, &windowtotheworld::gotoTela3, &windowtotheworld::gotoTela4,
+                           &windowtotheworld::gotoTela5})
+           (lesson()->*next)();
+       },
+       &DataModel::ww_tempoD, &DataModel::ww_selo4},
+  };
+  for (const Part& part : parts) {
+    SCOPED_TRACE(part.name);
+    appState() = DataModel();
+    appState().ww_feitas = kMax;
+    openLesson();
+    lesson()->SkipVideo();
+    part.win();
+    EXPECT_EQ(appState().ww_feitas, kMax);
+    EXPECT_TRUE(appState().*part.stamp);
+    EXPECT_GE(appState().*part.time, 3);
+    PlayerData saved;
+    ASSERT_EQ(profile_store::read(path(QStringLiteral("userinfo_ana@example.com.dat")), saved), profile_store::ReadResult::Ok);
+    EXPECT_EQ(saved.ww_feitas, kMax);
+    open(QStringLiteral("menu"));
+  }
 }
 
 TEST_F(Lesson, GotoMenuSavesNothing) {
