@@ -223,7 +223,7 @@ Task login::checkAccount() {
   co_await untilDone(call.get());
   const EventData who{{QStringLiteral("email"), txt_email}, {QStringLiteral("matricula"), txt_matricula}};
   if (web::postFailed(*call)) {
-    if (Functions) Functions->ShowMsg(web::kAccessError);
+    if (Functions) Functions->ShowMsg(web::accessError(*call));
     services().analytics->send(QStringLiteral("LoginError"), who);
     co_return;
   }

@@ -77,7 +77,7 @@ Task login_intro::checkAccount() {
   const QByteArray status = call->header("STATUS");
   if (!status.isEmpty()) log::write(QStringLiteral("STATUS >>") + QString::fromUtf8(status));
   if (web::postFailed(*call)) {
-    if (Functions) Functions->ShowMsg(web::kAccessError);
+    if (Functions) Functions->ShowMsg(web::accessError(*call));
     services().analytics->send(QStringLiteral("LoginErrorNOVUS"), withEmail(txt_email));
     co_return;
   }

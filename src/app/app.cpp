@@ -69,7 +69,7 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
   log::install(dataDir + QStringLiteral("/facets.log"));
 
   RealServices real(dataDir, QCoreApplication::applicationVersion(),
-                    Config::fromFiles({QStringLiteral(":/config/facets.ini"), options.settingsFile}));
+                    appConfig(QStringLiteral(":/config/facets.ini"), dataDir, options.settingsFile));
 
   if (options.virtualTime) FrameDriver::prepareVirtualTime();
   QQmlEngine engine;

@@ -1,6 +1,7 @@
 // FunctionsClass: the progress upload and download.
 #include "core/functions_class.h"
 #include "core/pure/data_model.h"
+#include "core/pure/profile_identity.h"
 #include "core/pure/progress_report.h"
 #include "core/web_client.h"
 #include "platform/log.h"
@@ -17,7 +18,7 @@ WaitAwaiter FunctionsClass::messageClosed() const {
   return until(*this, [](const FunctionsClass& self) { return !self.popUpBox().shown(); });
 }
 
-bool FunctionsClass::hasProfile() { return !currentIdentifier().empty(); }
+bool FunctionsClass::hasProfile() { return !identity::forSave(appState()).empty(); }
 
 bool FunctionsClass::refusedWithoutProfile() {
   if (hasProfile()) return false;
@@ -43,7 +44,7 @@ Task FunctionsClass::SaveDataFromUser(QString scene) {
   co_await untilDone(call.get());
   log::write(QStringLiteral("##### esperando retorno ######"));
   if (web::postFailed(*call)) {
-    ShowMsg(web::kAccessError);
+    ShowMsg(web::accessError(*call));
   } else {
     const std::string body = call->body().toStdString();
     log::write(QStringLiteral("--- RELATORIO ENVIADO! Recebido >> - ") + web::bodyForLog(*call) + QStringLiteral(" Tam=") +
@@ -72,7 +73,7 @@ Task FunctionsClass::LoadDataFromUser() {
   log::write(QStringLiteral("RECEBI DO POST: ") + web::bodyForLog(*call));
   log::write(QStringLiteral("ERRO DO POST: ") + call->error());
   if (web::postFailed(*call)) {
-    ShowMsg(web::kAccessError);
+    ShowMsg(web::accessError(*call));
   } else {
     log::write(QStringLiteral("--- RELATORIO RECEBIDO! >> - ") + web::bodyForLog(*call) + QStringLiteral(" Tam=") +
                QString::number(web::bodyLength(*call)));

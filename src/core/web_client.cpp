@@ -39,6 +39,10 @@ bool postFailed(const HttpCall& call) {
   return true;
 }
 
+QString accessError(const HttpCall& call) {
+  return call.untrustedServer() ? kAccessError + QLatin1Char('\n') + kUntrustedServer : kAccessError;
+}
+
 bool getSucceeded(const HttpCall& call) {
   log::write(QStringLiteral("Espera o request..."));
   if (failed(call)) {

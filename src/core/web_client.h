@@ -19,7 +19,10 @@ namespace web {
 
 // The message a POST sender shows when its request fails.
 inline const QString kAccessError = QStringLiteral("Erro de acesso ao sistema!");
-
+// Said beside it when the server's certificate could not be verified.
+inline const QString kUntrustedServer = QStringLiteral(
+    "Não foi possível confirmar que este é o servidor da escola: o certificado dele não é "
+    "de confiança neste aparelho. Avise o responsável pela informática da escola.");
 
 // `path` on the school web service (setting service/base_url).
 QUrl serviceUrl(const char* path);
@@ -45,6 +48,10 @@ inline bool failed(const HttpCall& call) { return !call.error().isEmpty(); }
 // For a POST sender, once the call is done: when it failed, writes the error
 // text to the log and returns true; the sender then shows kAccessError.
 [[nodiscard]] bool postFailed(const HttpCall& call);
+
+// What a POST sender shows for a failed call: kAccessError, followed on a new
+// line by kUntrustedServer when the server's certificate was refused.
+QString accessError(const HttpCall& call);
 
 // For a GET sender, once the call is done: writes "Espera o request...", then
 // "WWW Error: " and the error text (returns false) or "WWW Ok!: " and the

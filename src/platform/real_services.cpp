@@ -2,14 +2,17 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QSslError>
 
 #include "platform/log.h"
+#include "platform/tls_trust.h"
 
 namespace facets {
 namespace {
@@ -31,6 +34,7 @@ class QtHttpCall : public HttpCall {
 };
 
 constexpr const char* kTooLarge = "facetsTooLarge";
+constexpr const char* kUntrusted = "facetsUntrusted";
 
 }  // namespace
 
@@ -50,6 +54,11 @@ HttpCallPtr QtHttp::track(QNetworkReply* reply) {
     reply->setProperty(kTooLarge, true);
     reply->abort();
   });
+  // The certificate is refused, whatever the errors; they go to the log.
+  QObject::connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError>& errors) {
+    reply->setProperty(kUntrusted, true);
+    for (const QSslError& e : errors) log::write(QStringLiteral("<facets>certificate refused: ") + e.errorString());
+  });
   QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, weak] {
     --inFlight_;
     reply->deleteLater();
@@ -63,16 +72,30 @@ HttpCallPtr QtHttp::track(QNetworkReply* reply) {
       c->finish(QStringLiteral("the answer is larger than %1 bytes").arg(maxAnswerBytes_), {}, status, headers);
       return;
     }
+    if (reply->property(kUntrusted).toBool() || reply->error() == QNetworkReply::SslHandshakeFailedError)
+      c->markUntrustedServer();
     const QString error = reply->error() == QNetworkReply::NoError ? QString() : reply->errorString();
     c->finish(error, reply->readAll(), status, headers);
   });
   return call;
 }
 
-HttpCallPtr QtHttp::get(const QUrl& url) { return track(manager_.get(QNetworkRequest(url))); }
+void QtHttp::trustCaFile(const QString& pemFile) {
+  QString problem;
+  tls_ = trustingCaFile(pemFile, &problem);
+  if (!problem.isEmpty()) log::write(QStringLiteral("<facets>") + problem);
+}
+
+QNetworkRequest QtHttp::request(const QUrl& url) const {
+  QNetworkRequest req(url);
+  if (tls_) req.setSslConfiguration(*tls_);
+  return req;
+}
+
+HttpCallPtr QtHttp::get(const QUrl& url) { return track(manager_.get(request(url))); }
 
 HttpCallPtr QtHttp::postForm(const QUrl& url, const QByteArray& body) {
-  QNetworkRequest req(url);
+  QNetworkRequest req = request(url);
   req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
   return track(manager_.post(req, body));
 }
@@ -116,6 +139,9 @@ RealServices::RealServices(const QString& dataDir, const QString& version, Confi
     : settings_(std::move(settings)),
       http_(maxAnswerBytes(settings_)),
       analytics_(dataDir + QStringLiteral("/analytics.jsonl")) {
+  // tls/ca_file: a path relative to the data folder, where school.ini is.
+  if (const QString ca = settings_.value(QStringLiteral("tls/ca_file")); !ca.isEmpty())
+    http_.trustCaFile(QDir(dataDir).absoluteFilePath(ca));
   context_.dataDir = dataDir;
   context_.version = version;
   context_.settings = &settings_;

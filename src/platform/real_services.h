@@ -3,7 +3,9 @@
 // binds for its run (RealServices).
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QSslConfiguration>
 #include <QString>
+#include <optional>
 
 #include "platform/device_services.h"
 #include "platform/services.h"
@@ -22,10 +24,14 @@ class QtHttp : public Http {
   HttpCallPtr get(const QUrl& url) override;
   HttpCallPtr postForm(const QUrl& url, const QByteArray& body) override;
   int inFlight() const override { return inFlight_; }
+  // HTTPS trusts the authorities of this PEM file beside the system's.
+  void trustCaFile(const QString& pemFile);
 
  private:
   HttpCallPtr track(class QNetworkReply* reply);
+  QNetworkRequest request(const QUrl& url) const;
   QNetworkAccessManager manager_;
+  std::optional<QSslConfiguration> tls_;
   qint64 maxAnswerBytes_;
   int inFlight_ = 0;
 };

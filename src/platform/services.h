@@ -32,15 +32,20 @@ class HttpCall {
   const QByteArray& body() const { return body_; }
   int status() const { return status_; }
   QByteArray header(const QByteArray& name) const { return headers_.value(name.toLower()); }
+  // Failed because the server's certificate could not be verified.
+  bool untrustedServer() const { return untrustedServer_; }
 
   // Implementations and fakes complete a call with this.
   void finish(QString error, QByteArray body, int status, QMap<QByteArray, QByteArray> headers = {});
+  // Before finish(), for a call refused on the server's certificate.
+  void markUntrustedServer() { untrustedServer_ = true; }
 
  private:
   bool done_ = false;
   QString error_;
   QByteArray body_;
   int status_ = 0;
+  bool untrustedServer_ = false;
   QMap<QByteArray, QByteArray> headers_;  // names in lower case
 };
 using HttpCallPtr = std::shared_ptr<HttpCall>;

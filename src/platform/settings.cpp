@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -18,6 +19,11 @@ Config Config::fromFiles(const QStringList& iniFiles, const QMap<QString, QStrin
 
 QString Config::value(const QString& key, const QString& fallback) const {
   return values_.value(key, fallback);
+}
+
+Config appConfig(const QString& shippedIni, const QString& dataDir, const QString& settingsFile) {
+  return Config::fromFiles(
+      {shippedIni, QDir(dataDir).filePath(QLatin1String(kSchoolSettingsFile)), settingsFile});
 }
 
 }  // namespace facets

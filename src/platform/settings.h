@@ -1,6 +1,7 @@
 #pragma once
-// Config: shipped defaults (an INI file), then the user's INI file, then
-// command-line overrides; a later layer wins.
+// Config: shipped defaults (an INI file), then the school's file on the
+// device, then the file given with --settings, then command-line overrides;
+// a later layer wins.
 #include <QMap>
 #include <QString>
 
@@ -19,5 +20,13 @@ class Config {
  private:
   QMap<QString, QString> values_;
 };
+
+// The school's settings file in the app's data folder: an administrator
+// sets the service's address (and the school's CA file) once per device.
+inline constexpr char kSchoolSettingsFile[] = "school.ini";
+
+// The app's settings: `shippedIni`, then kSchoolSettingsFile in `dataDir`,
+// then `settingsFile` (--settings, may be empty).
+Config appConfig(const QString& shippedIni, const QString& dataDir, const QString& settingsFile);
 
 }  // namespace facets

@@ -154,6 +154,18 @@ TEST_F(LoginIntroTest, EveryOutcomeOfTheCheck) {
   }
 }
 
+TEST_F(LoginIntroTest, ARefusedCertificateIsSaidInPlainWordsBesideTheAccessError) {
+  http.answer(checkUrl(), {QStringLiteral("SSL handshake failed: The certificate is self-signed, and untrusted"), {}, 0});
+  http.refuseCertificate(checkUrl());
+  confirm(QStringLiteral("maria"));
+  const QStringList lines = message().split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0], QStringLiteral("Erro de acesso ao sistema!"));
+  EXPECT_TRUE(lines[1].contains(QStringLiteral("certificado"))) << lines[1].toStdString();
+  EXPECT_EQ(analytics.names(), (QStringList{"ValidaLoginNOVUS", "LoginErrorNOVUS"}));
+  EXPECT_EQ(screen(), QStringLiteral("login_intro"));
+}
+
 TEST_F(LoginIntroTest, AKnownStudentContinuesTheStoredProfile) {
   DataModel stored;
   stored.email = "ana.souza@novus.example";

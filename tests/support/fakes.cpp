@@ -13,7 +13,9 @@ HttpCallPtr FakeHttp::track(const QString& method, const QUrl& url, const QByteA
   auto call = std::make_shared<HttpCall>();
   requests.push_back({method, url, body, call});
   const auto it = answers_.constFind(url.toString());
-  if (it != answers_.constEnd()) call->finish(it->error, it->body, it->status);
+  if (it == answers_.constEnd()) return call;
+  if (untrusted_.contains(url.toString())) call->markUntrustedServer();
+  call->finish(it->error, it->body, it->status);
   return call;
 }
 

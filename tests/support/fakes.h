@@ -1,6 +1,7 @@
 #pragma once
 // Fake platform services for tests.
 #include <QMap>
+#include <QSet>
 #include <algorithm>
 #include <QStringList>
 #include <QUrl>
@@ -31,6 +32,8 @@ class FakeHttp : public Http {
 
   // Every later request to `url` is answered at once with `answer`.
   void answer(const QUrl& url, Answer a) { answers_[url.toString()] = std::move(a); }
+  // Later answers to `url` are failures on the server's certificate.
+  void refuseCertificate(const QUrl& url) { untrusted_.insert(url.toString()); }
   HttpCallPtr get(const QUrl& url) override { return track(QStringLiteral("GET"), url, {}); }
   HttpCallPtr postForm(const QUrl& url, const QByteArray& body) override {
     return track(QStringLiteral("POST"), url, body);
@@ -41,6 +44,7 @@ class FakeHttp : public Http {
  private:
   HttpCallPtr track(const QString& method, const QUrl& url, const QByteArray& body);
   QMap<QString, Answer> answers_;
+  QSet<QString> untrusted_;
 };
 
 class FakeAnalytics : public Analytics {
