@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include "accounts/profile_files.h"
 #include "accounts/settings.h"
@@ -180,6 +181,27 @@ TEST_F(SettingsTest, TheDeleteBoxMarksItsButtonAsDestructive) {
   EXPECT_LT(ok.green(), 90);
   EXPECT_LT(std::abs(cancel.red() - cancel.blue()), 24);  // grey
   EXPECT_GT(cancel.lightness(), 200);
+}
+
+// Enter or Space on the box presses its focused button: the neutral one.
+TEST_F(SettingsTest, TheKeysOfTheDeleteBoxPressCancel) {
+  storeProfiles();
+  for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    SCOPED_TRACE(key);
+    appState().email = "ana@example.com";
+    open(QStringLiteral("settings"));
+    ASSERT_TRUE(tap(QStringLiteral("btn_delete")));
+    ASSERT_TRUE(object("popUp_Box").shown());
+    QTest::keyClick(window.get(), Qt::Key(key));
+    frame();
+    EXPECT_FALSE(object("popUp_Box").shown());
+    EXPECT_EQ(screen(), QStringLiteral("settings"));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("userinfo_ana@example.com.dat"))));
+  }
+  // A box that destroys nothing still takes Enter as OK.
+  stage->current()->component<FunctionsClass>()->ShowMsg(QStringLiteral("Hi"));
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  EXPECT_FALSE(object("msg_Box").shown());
 }
 
 }  // namespace

@@ -4,7 +4,8 @@ import Facets.Ui
 // The message box. Children are addressed by index: the sixth (index 5) is
 // the label that receives the message. The back key closes it as its
 // cancel button does (or OK, when it has none). With `destructive` its OK
-// is red (it destroys something) and its cancel is the neutral one.
+// is red (it destroys something) and its cancel is the neutral one, which
+// takes the focus: Enter never confirms a destruction.
 Item {
     id: box
     anchors.fill: parent
@@ -21,7 +22,7 @@ Item {
         if (cancelText.length > 0) cancel()
         else ok()
     }
-    onVisibleChanged: if (visible) okButton.forceActiveFocus()
+    onVisibleChanged: if (visible) (destructive && cancelText.length > 0 ? cancelButton : okButton).forceActiveFocus()
 
     // 0: the veil
     Rectangle { anchors.fill: parent; color: Theme.veil; MouseArea { anchors.fill: parent } }
@@ -54,6 +55,7 @@ Item {
     }
     // 4: cancel
     FButton {
+        id: cancelButton
         objectName: "Ok_cancel"
         visible: box.cancelText.length > 0
         text: box.cancelText
