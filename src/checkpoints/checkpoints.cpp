@@ -53,6 +53,13 @@ void checkpoint::readLinks(const QByteArray& body) {
 }
 
 void checkpoint::openCheckpoint(int n) {
+  // Taps on a button while its page is opening open it once.
+  OneAtATime& opening = opening_[std::size_t(n - 1)];
+  if (opening.busy()) {
+    log::write(QStringLiteral("<facets>checkpoint %1 is already opening").arg(n));
+    return;
+  }
+  tasks().start(holdFor(opening.hold(), kBrowserOpening));
   object(QStringLiteral("loading")).show();
   tasks().start(hideLoadingLater());
   services().browser->open(pageOf(n));

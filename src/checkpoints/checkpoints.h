@@ -3,10 +3,12 @@
 // student's personalised links fetched from the school web service.
 #include <QtQml/qqmlregistration.h>
 #include <QString>
+#include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/behaviour.h"
+#include "platform/one_at_a_time.h"
 #include "platform/services.h"
 #include "platform/tablet.h"
 
@@ -41,6 +43,8 @@ class checkpoint : public facets::Behaviour {
   Task hideLoadingLater();
   void openCheckpoint(int n);
   void readLinks(const QByteArray& body);
+
+  std::array<OneAtATime, 4> opening_;  // per checkpoint button
 };
 
 }  // namespace facets

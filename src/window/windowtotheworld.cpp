@@ -265,18 +265,25 @@ QUrl windowtotheworld::linkOf(const QString& key) {
   return QUrl(base + value);
 }
 
-void windowtotheworld::openLink(const char* key) {
+void windowtotheworld::openLink(int n, const char* key) {
   const QUrl url = linkOf(QLatin1String(key));
   if (!url.isValid() || url.isEmpty()) {
     log::write(QStringLiteral("<facets>no address in the setting %1").arg(QLatin1String(key)));
     return;
   }
+  // Taps on a link while its page is opening open it once.
+  OneAtATime& opening = linkOpening_[std::size_t(n)];
+  if (opening.busy()) {
+    log::write(QStringLiteral("<facets>%1 is already opening").arg(url.toString()));
+    return;
+  }
+  tasks().start(holdFor(opening.hold(), kBrowserOpening));
   services().browser->open(url);
 }
 
-void windowtotheworld::gotoGreen() { openLink("lesson/school_tour"); }
-void windowtotheworld::OpenLink1() { openLink("lesson/camp_pictures"); }
-void windowtotheworld::OpenLink2() { openLink("lesson/camp_article"); }
-void windowtotheworld::OpenLink3() { openLink("lesson/camp_day"); }
+void windowtotheworld::gotoGreen() { openLink(0, "lesson/school_tour"); }
+void windowtotheworld::OpenLink1() { openLink(1, "lesson/camp_pictures"); }
+void windowtotheworld::OpenLink2() { openLink(2, "lesson/camp_article"); }
+void windowtotheworld::OpenLink3() { openLink(3, "lesson/camp_day"); }
 
 }  // namespace facets

@@ -12,8 +12,10 @@
 #include <optional>
 #include <string>
 
+#include "core/data_files.h"
 #include "platform/background.h"
 #include "platform/behaviour.h"
+#include "platform/one_at_a_time.h"
 
 namespace facets {
 
@@ -117,6 +119,7 @@ class windowtotheworld : public facets::Behaviour {
   };
   struct Copied {
     bool ok = false;
+    bool unwritable = false;  // the data folder refused the copy
     QString why;
   };
   struct Shown {
@@ -134,14 +137,15 @@ class windowtotheworld : public facets::Behaviour {
   // counts in ww_feitas and sets its stamp, the timer stops, the profile is
   // written.
   void bookWin(std::int32_t& counter, bool& stamp);
-  void openLink(const char* key);
+  void openLink(int n, const char* key);
   Task partExit(Node panel, Node wonPanel);
   Task alertReset();
   Task awaitPick(QString path, int orientation);
-  Task awaitCopy(std::shared_ptr<Job<Copied>> job, std::string name);
+  Task awaitCopy(std::shared_ptr<Job<Copied>> job, std::string name, data_files::PendingFile pending);
   void photoNotStored(const QString& why);
   Task awaitPhoto(std::shared_ptr<Job<Shown>> job);
 
+  std::array<OneAtATime, 4> linkOpening_;  // per reading link
   bool picking_ = false;  // the gallery picker is open
   std::shared_ptr<Job<Checked>> pickJob_;
   std::shared_ptr<Job<Copied>> copyJob_;

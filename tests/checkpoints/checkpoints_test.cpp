@@ -72,6 +72,21 @@ TEST_F(CheckpointTest, ARequestErrorIsOnlyLoggedAndTheButtonsStillWork) {
   EXPECT_FALSE(object("loading").shown());
 }
 
+TEST_F(CheckpointTest, QuickTapsOnAButtonOpenItsPageOnce) {
+  http.answer(kLinks, {{}, kDocument, 200});
+  open(QStringLiteral("checkpoints"));
+  for (int k = 0; k < 3; ++k) ASSERT_TRUE(tap(QStringLiteral("btn1")));
+  ASSERT_TRUE(tap(QStringLiteral("btn2")));  // another button is not held back
+  step(1.0);
+  ASSERT_TRUE(tap(QStringLiteral("btn1")));
+  ASSERT_EQ(browser.opened.size(), 2u);
+  EXPECT_EQ(browser.opened[1], checkpoint::pageOf(2));
+  step(1.05);  // the page had its time to open: it opens again
+  ASSERT_TRUE(tap(QStringLiteral("btn1")));
+  ASSERT_EQ(browser.opened.size(), 3u);
+  EXPECT_EQ(browser.opened[2], checkpoint::pageOf(1));
+}
+
 TEST_F(CheckpointTest, AnAnswerOfAnotherShapeLeavesTheLinksUnset) {
   for (const char* body : {"{}", "[]", "[1]", R"([{"facets1-link1-matricula": 5}])", "not json"}) {
     http.answer(kLinks, {{}, body, 200});

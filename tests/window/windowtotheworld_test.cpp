@@ -219,5 +219,18 @@ TEST_F(Lesson, LinksOpenTheirSettingsOnTheSchoolService) {
   EXPECT_EQ(browser.opened[3], QUrl(QStringLiteral("https://example.org/day")));
 }
 
+TEST_F(Lesson, QuickTapsOnALinkOpenItOnce) {
+  openLesson();
+  lesson()->SkipVideo();
+  const char* links[] = {"link_tour", "link_pictures", "link_article", "link_day"};
+  for (const char* link : links)
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(tap(QLatin1String(link))) << link;
+  ASSERT_EQ(browser.opened.size(), 4u);
+  step(2.05);
+  ASSERT_TRUE(tap(QStringLiteral("link_tour")));
+  ASSERT_EQ(browser.opened.size(), 5u);
+  EXPECT_EQ(browser.opened[4], browser.opened[0]);
+}
+
 }  // namespace
 }  // namespace facets::testing
