@@ -13,14 +13,20 @@ Screen* current = nullptr;
 Screen::Screen(QString name, int position) : name_(std::move(name)), position_(position) {}
 
 Screen::~Screen() {
+  delete release();
+  if (current == this) current = nullptr;
+  if (building == this) building = nullptr;
+}
+
+QQuickItem* Screen::release() {
   for (auto& b : behaviours_)
     if (b) b->tasks().clear();
   for (auto& b : behaviours_)
     if (b) b->screen_ = nullptr;
   behaviours_.clear();
-  delete root_.data();
-  if (current == this) current = nullptr;
-  if (building == this) building = nullptr;
+  QQuickItem* root = root_.data();
+  root_.clear();
+  return root;
 }
 
 Screen* Screen::active() { return building ? building : current; }

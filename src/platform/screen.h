@@ -44,6 +44,10 @@ class Screen {
   void start();
   void update(float dt);
 
+  // Ends the screen's tasks and lets go of its behaviours, as destruction
+  // would, but hands its layout to the caller instead of destroying it.
+  QQuickItem* release();
+
  private:
   QString name_;
   int position_;

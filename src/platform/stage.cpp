@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 
 #include "platform/log.h"
+#include "platform/scene_view.h"
 #include "platform/task.h"
 
 namespace facets {
@@ -51,7 +52,7 @@ Stage::Stage(QQmlEngine& engine, QQuickWindow& window, std::vector<ScreenEntry> 
 }
 
 Stage::~Stage() {
-  current_.reset();
+  closeCurrent();
   if (theStage == this) theStage = nullptr;
 }
 
@@ -116,8 +117,7 @@ QImage Stage::grab() const { return window_.grabWindow(); }
 
 void Stage::apply(int position) {
   const ScreenEntry& entry = table_[std::size_t(position)];
-  current_.reset();
-  Screen::setCurrent(nullptr);
+  closeCurrent();
 
   auto screen = std::make_unique<Screen>(entry.name, position);
   Screen::setBuilding(screen.get());
@@ -146,6 +146,27 @@ void Stage::apply(int position) {
   fitRoot();
   log::write(QStringLiteral("<facets>screen: %1").arg(entry.name));
   current_->start();
+}
+
+void Stage::closeCurrent() {
+  if (!current_) return;
+  QQuickItem* layout = current_->release();
+  current_.reset();
+  Screen::setCurrent(nullptr);
+  dispose(layout);
+}
+
+// Qt Quick 3D frees a view's scene (meshes, textures) on the thread that
+// deletes the view, while the render thread may still be preparing the frame
+// it last synchronised, which holds that scene. So a layout with a 3D view
+// first leaves the window, and the window synchronises without it (a grab
+// waits for the render thread to do so) before the layout is deleted.
+void Stage::dispose(QQuickItem* layout) {
+  if (!layout) return;
+  const bool hasView3D = SceneView::findIn(Node(layout)).valid();
+  layout->setParentItem(nullptr);
+  if (hasView3D && window_.isExposed() && window_.isSceneGraphInitialized()) window_.grabWindow();
+  delete layout;
 }
 
 void Stage::fitRoot() {

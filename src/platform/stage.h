@@ -82,6 +82,9 @@ class Stage : public QObject {
 
  private:
   void apply(int position);
+  // Destroys the current screen: its tasks, then its layout (see dispose).
+  void closeCurrent();
+  void dispose(QQuickItem* layout);
   void fitRoot();
   void backKey(const class QKeyEvent& key);
   void trackPointer(const QEvent& event);
