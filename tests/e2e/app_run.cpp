@@ -38,6 +38,7 @@ AppRun AppHarness::start(const QString& script, const QStringList& extra, bool w
   }
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(env_);
   QStringList args{QStringLiteral("--data-dir"), dataDir(), QStringLiteral("--script"), scriptPath,
                    QStringLiteral("--virtual-time")};
   args += extra;

@@ -1,5 +1,6 @@
 #pragma once
 // Runs the real app binary on a script, with a data folder of its own.
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -24,10 +25,13 @@ class AppHarness {
   // scripts/with-display.
   AppRun runInWindow(const QString& script, const QStringList& extra = {}) const;
   QString read(const QString& fileInData) const;
+  // An environment variable for the runs that follow.
+  void setEnvironment(const QString& name, const QString& value) { env_.insert(name, value); }
 
  private:
   AppRun start(const QString& script, const QStringList& extra, bool window) const;
   QTemporaryDir dir_;
+  QProcessEnvironment env_;
 };
 
 }  // namespace facets::e2e

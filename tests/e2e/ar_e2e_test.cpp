@@ -120,5 +120,29 @@ expect-screen menu
   EXPECT_EQ(saved->ar_tempoA, 0);
 }
 
+// Switching screens while the render thread still draws the last frame of
+// a 3D scene: 100 switches among the two activities and the AR menu, by the
+// menu's cards, the bar's AR menu button and the other-activity button.
+TEST_F(ArEndToEnd, AHundredSwitchesBetweenTheScenesAndTheMenuOnTheRenderThread) {
+  struct Switch {
+    const char* button;
+    const char* screen;
+  };
+  const Switch round[] = {{"btn_ar1", "AR"},      {"btn_other", "AR2"}, {"btn_ar_menu", "AR-menu"},
+                          {"btn_ar2", "AR2"},     {"btn_other", "AR"},  {"btn_ar_menu", "AR-menu"}};
+  const int switches = 100;
+  QString script = QString::fromLatin1(kToTheArMenu);
+  for (int i = 0; i < switches; ++i) {
+    const Switch& s = round[i % std::size(round)];
+    script += QStringLiteral("tap %1\nexpect-screen %2\n").arg(QLatin1String(s.button), QLatin1String(s.screen));
+  }
+  app.setEnvironment(QStringLiteral("QSG_RENDER_LOOP"), QStringLiteral("threaded"));
+  const AppRun r = app.runInWindow(script);
+  ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
+  EXPECT_FALSE(r.output.contains(QStringLiteral("AddressSanitizer")));
+  const qsizetype shown = r.output.count(QStringLiteral("<facets>screen: AR"));
+  EXPECT_EQ(shown, switches + 1);  // and the AR menu from the main menu
+}
+
 }  // namespace
 }  // namespace facets::e2e
