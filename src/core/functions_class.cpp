@@ -7,6 +7,7 @@
 #include "core/web_client.h"
 #include "core/pure/data_model.h"
 #include "core/pure/player_data.h"
+#include "core/pure/profile_identity.h"
 #include "core/pure/profile_listing.h"
 #include "core/pure/resample.h"
 #include "platform/log.h"
@@ -27,20 +28,23 @@ FunctionsClass::FunctionsClass(QObject* parent)
       AccountURL(web::serviceUrl(web::kSaveDataPath).toString()),
       AccountURL_Load(web::serviceUrl(web::kLoadUserPath).toString()) {}
 
-std::string FunctionsClass::currentIdentifier() {
-  const DataModel& m = appState();
-  if (text::length(m.matricula) > 1 && m.matricula != "NULL") return *m.matricula;
-  return text::orEmpty(m.email);
-}
+std::string FunctionsClass::currentIdentifier() { return identity::forLoad(appState()); }
 
 void FunctionsClass::Save(const QString& scene) {
   DataModel& m = appState();
   log::write(QStringLiteral("<facets>TENHO EMAIL: ") + q(m.email));
-  if (text::length(m.email) >= 1) meu_id = m.email;
-  const std::string id = text::orEmpty(meu_id);
+  // The identifier of this object's last Load stands in for a profile that
+  // stores no identity of its own. Without either nothing is written: no
+  // file of an empty identifier (or of "NULL") that every child without one
+  // would share.
+  std::string id = identity::forSave(m);
+  if (id.empty() && identity::namesStudent(meu_id)) id = *meu_id;
+  if (!id.empty()) meu_id = id;
   const PlayerData record = PlayerData::from(m);
   log::write(QStringLiteral("<facets>SAVE DATa...") + log::excerpt(text::orEmpty(m.PlayerCards_Array)));
-  if (const auto path = profile_store::fileFor(services().dataDir, id); !path) {
+  if (id.empty()) {
+    log::write(QStringLiteral("<facets>profile not saved: no profile chosen"));
+  } else if (const auto path = profile_store::fileFor(services().dataDir, id); !path) {
     log::write(QStringLiteral("<facets>profile not saved: \"%1\" is not a file name").arg(q(id)));
   } else if (QString why; !profile_store::write(*path, record, &why)) {
     log::write(QStringLiteral("<facets>profile not saved: %1: %2").arg(*path, why));
@@ -51,10 +55,16 @@ void FunctionsClass::Save(const QString& scene) {
 
 void FunctionsClass::Load() {
   DataModel& m = appState();
-  meu_id = (text::length(m.matricula) > 1 && m.matricula != "NULL") ? m.matricula : m.email;
-  const std::string id = text::orEmpty(meu_id);
+  const std::string id = identity::forLoad(m);
+  meu_id = id;
   const auto file = profile_store::fileFor(services().dataDir, id);
   log::write(QStringLiteral("<facets>LOAD no FILE: ") + file.value_or(q(id)));
+  // Save never writes these: such a file (left by an older version) is
+  // shared by children without an identity.
+  if (id.empty() || id == "NULL") {
+    log::write(QStringLiteral("<facets>profile not read: no profile chosen"));
+    return;
+  }
   if (!file) {
     log::write(QStringLiteral("<facets>profile not read: \"%1\" is not a file name").arg(q(id)));
     return;

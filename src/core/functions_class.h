@@ -33,8 +33,8 @@ class FunctionsClass : public facets::Behaviour {
   Text splitString;   // listing: the last identifier found
   int i = 0;          // next free slot of the app state's users
 
-  // Writes the current student's profile file, then loads `scene` when it is
-  // not empty.
+  // Writes the current student's profile file (none without a student), then
+  // loads `scene` when it is not empty.
   Q_INVOKABLE void Save(const QString& scene);
   // Fills the app state from the current student's profile file, if any.
   Q_INVOKABLE void Load();
@@ -80,7 +80,7 @@ class FunctionsClass : public facets::Behaviour {
   // number when it has more than one character and is not "NULL", else the
   // e-mail.
   static std::string currentIdentifier();
-  // A student is signed in: the identifier is not empty.
+  // A student is signed in: Save has an identifier to name their file by.
   [[nodiscard]] static bool hasProfile();
 
  private:

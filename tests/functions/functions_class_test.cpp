@@ -58,13 +58,45 @@ TEST_F(FunctionsClassTest, SaveWithAnEmptySceneStaysAndKeepsTheLastIdentifier) {
   EXPECT_EQ(appState().ww_feitas, 2);
 }
 
-TEST_F(FunctionsClassTest, SaveWithAnAbsentEmailAndNoEarlierLoadDoesNotCrash) {
-  appState().reset();  // email absent
-  f->Save(QString());
-  // The file of the empty identifier, which the listing ignores.
-  EXPECT_TRUE(QFile::exists(path(QStringLiteral("userinfo_.dat"))));
-  f->GetUsers();
-  EXPECT_FALSE(appState().users[0].has_value());
+// Without a student nothing is written, and no file an older version left
+// for children without one ("", "NULL") is read or changed.
+TEST_F(FunctionsClassTest, WithoutAStudentNothingIsSavedOrLoaded) {
+  DataModel shared;
+  shared.mv_feitas = 7;
+  shared.PlayerCards_Array = R"([{"id":1,"texto":"someone else's"}])";
+  writeProfileFile(path(QStringLiteral("userinfo_.dat")), shared);
+  writeProfileFile(path(QStringLiteral("userinfo_NULL.dat")), shared);
+  const QByteArray empty = bytes(QStringLiteral("userinfo_.dat"));
+  const QByteArray null = bytes(QStringLiteral("userinfo_NULL.dat"));
+  struct Case {
+    const char* what;
+    Text matricula;
+    Text email;
+  };
+  const Case cases[] = {
+      {"after a reset", std::string(""), std::nullopt},
+      {"both empty", std::string(""), std::string("")},
+      {"both NULL after an exchange", std::string("NULL"), std::string("NULL")},
+      {"a one-character number", std::string("7"), std::string("")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(QStringLiteral("settings"));  // a fresh object, no earlier Load
+    f = stage->current()->component<FunctionsClass>();
+    appState() = DataModel();
+    appState().matricula = c.matricula;
+    appState().email = c.email;
+    appState().mv_feitas = 1;
+    f->Load();
+    EXPECT_EQ(appState().mv_feitas, 1);
+    EXPECT_FALSE(appState().logado);
+    log.lines.clear();
+    f->Save(QString());
+    EXPECT_TRUE(log.contains(QStringLiteral("<facets>profile not saved: no profile chosen")));
+    EXPECT_EQ(QDir(dataDir.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(bytes(QStringLiteral("userinfo_.dat")), empty);
+    EXPECT_EQ(bytes(QStringLiteral("userinfo_NULL.dat")), null);
+  }
 }
 
 TEST_F(FunctionsClassTest, LoadPicksTheNumberOrTheEmail) {

@@ -186,6 +186,55 @@ TEST_F(ProgressTest, NoDataAndBadAnswersChangeNothingButStillEndOnTheMenu) {
   }
 }
 
+// The exchange sends an empty e-mail as "NULL" and keeps it so; each child
+// still saves into her own file, and an old shared "NULL" file is left alone.
+TEST_F(ProgressTest, AfterAnExchangeEachChildKeepsHerOwnFile) {
+  {
+    QFile shared(path(QStringLiteral("userinfo_NULL.dat")));
+    ASSERT_TRUE(shared.open(QIODevice::WriteOnly));
+    shared.write("left by an older version");
+  }
+  struct Case {
+    Text matricula;
+    Text email;
+    const char* sent;  // matricula and email as the form sends them
+    QString file;
+  };
+  const Case cases[] = {
+      {std::string("2023104571"), std::string(""), "matricula=2023104571&email=NULL",
+       QStringLiteral("userinfo_2023104571.dat")},
+      {std::string("2023104588"), std::nullopt, "matricula=2023104588&email=NULL",
+       QStringLiteral("userinfo_2023104588.dat")},
+      {std::string(""), std::string("ana@example.com"), "matricula=NULL&email=ana%40example.com",
+       QStringLiteral("userinfo_ana@example.com.dat")},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    appState() = DataModel();
+    appState().matricula = c.matricula;
+    appState().email = c.email;
+    appState().mv_feitas = ++n;
+    open(QStringLiteral("settings"));
+    http.requests.clear();
+    http.answer(kLoad, {{}, "[]", 200});  // nothing at school: the counters stay
+    stage->current()->component<FunctionsClass>()->LoadData_User();
+    step(0.1);
+    ASSERT_EQ(http.requests.size(), 1u);
+    EXPECT_TRUE(http.requests[0].body.endsWith(c.sent)) << http.requests[0].body.toStdString();
+    EXPECT_EQ(screen(), QStringLiteral("menu"));
+    QFile f(path(c.file));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray b = f.readAll();
+    const auto stored = readProfile(std::string_view(b.constData(), std::size_t(b.size())));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->mv_feitas, n);
+  }
+  QFile shared(path(QStringLiteral("userinfo_NULL.dat")));
+  ASSERT_TRUE(shared.open(QIODevice::ReadOnly));
+  EXPECT_EQ(shared.readAll(), QByteArray("left by an older version"));
+}
+
 TEST_F(ProgressTest, WithoutAProfileNothingIsSentAndTheMessageSaysWhy) {
   for (const bool upload : {true, false}) {
     appState().reset();  // "Just explore": no student number, no e-mail
