@@ -1,6 +1,7 @@
 #include "accounts/login.h"
 
 #include "core/functions_class.h"
+#include "core/profile_store.h"
 #include "core/pure/data_model.h"
 #include "core/pure/text.h"
 #include "core/text_order.h"
@@ -15,9 +16,22 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 const QString kNameTooBig = QStringLiteral("Name too big. Choose another name.");
+const QString kNoEmail = QStringLiteral("You need to insert your email.");
+const QString kNotAFileName = QStringLiteral("Your e-mail cannot have / or \\ in it. Please check it and try again.");
 const QString kBranchNotFound = QStringLiteral("Erro ao encontrar sua filial");
 
 bool isBranchType(const std::string& t) { return t == "ZUVO" || t == "Filial" || t == "Franquia"; }
+
+// Why a typed e-mail is refused; empty when it is taken. The e-mail names
+// the profile file: without one, or with a folder separator in it, nothing
+// could be saved.
+QString refusalOf(const QString& typed) {
+  const std::string email = typed.toStdString();
+  if (hasRefusalLength(email)) return kNameTooBig;
+  if (email.empty()) return kNoEmail;
+  if (!profile_store::fileFor(services().dataDir, email)) return kNotAFileName;
+  return {};
+}
 
 }  // namespace
 
@@ -181,13 +195,15 @@ void login::ValidaCampos() {
   Node loading = object(QStringLiteral("loading"));
   loading.show();
   const QString typed = object(QStringLiteral("email")).text();
-  if (hasRefusalLength(typed.toStdString())) {
+  if (const QString refusal = refusalOf(typed); !refusal.isEmpty()) {
     loading.hide();
-    if (Functions) Functions->ShowMsg(kNameTooBig);
+    if (Functions) Functions->ShowMsg(refusal);
     return;
   }
   txt_email = typed;
-  appState().email = typed.toStdString();
+  DataModel& m = appState();
+  m.email = typed.toStdString();
+  m.matricula = txt_matricula.toStdString();
   BuildUserData();
 }
 

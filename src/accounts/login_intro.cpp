@@ -14,6 +14,8 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+const QString kNotAFileName = QStringLiteral("Your Novus name cannot have / or \\ in it. Please check it and try again.");
+
 EventData withEmail(const QString& email) { return {{QStringLiteral("email"), email}}; }
 
 // Fills the app state from the stored profile of `email`, when there is one.
@@ -67,6 +69,13 @@ void login_intro::ValidaCampos() {
     if (Functions) Functions->ShowMsg(QStringLiteral("You need to insert your email."));
     return;
   }
+  // The e-mail names the profile file: a folder separator could never be saved.
+  if (!profile_store::fileFor(services().dataDir, txt_email.toStdString())) {
+    loading.hide();
+    log::write(QStringLiteral("<facets>") + kNotAFileName);
+    if (Functions) Functions->ShowMsg(kNotAFileName);
+    return;
+  }
   tasks().start(checkAccount());
 }
 
@@ -111,6 +120,7 @@ void login_intro::accept() {
   services().analytics->send(QStringLiteral("LoginOK"), withEmail(txt_email));
   DataModel& m = appState();
   if (!txt_email.isEmpty()) m.email = txt_email.toStdString();
+  m.matricula = std::string();  // the e-mail alone names this student
   log::write(QStringLiteral("<facets>SALVEI -> ") + q(text::orEmpty(m.email)));
   continueStoredProfile(text::orEmpty(m.email));
   m.logado = true;

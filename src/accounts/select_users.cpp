@@ -2,6 +2,7 @@
 
 #include "core/functions_class.h"
 #include "core/pure/data_model.h"
+#include "core/pure/profile_identity.h"
 #include "core/pure/text.h"
 
 namespace facets {
@@ -13,6 +14,8 @@ QString selectusers::labelFor(const QString& id) {
 }
 
 void selectusers::start() {
+  // Nobody is signed in while the list is shown.
+  identity::forgetStudent(appState());
   Functions = component<FunctionsClass>();
   buildList();
 }
@@ -47,10 +50,10 @@ void selectusers::chamaUser(int i) {
   DataModel& m = appState();
   if (i < 0 || i >= int(m.users.size()) || !m.users[std::size_t(i)]) return;
   const std::string id = *m.users[std::size_t(i)];
-  if (id.find('@') != std::string::npos)
-    m.email = id;
-  else
-    m.matricula = id;
+  // Both fields, so that nothing of an earlier student picks the file.
+  const bool isEmail = id.find('@') != std::string::npos;
+  m.email = isEmail ? id : std::string();
+  m.matricula = isEmail ? std::string() : id;
   if (Functions) Functions->Load();
   loadScreen(QStringLiteral("menu"));
 }

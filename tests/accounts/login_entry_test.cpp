@@ -1,6 +1,7 @@
 // The full login's place options, e-mail entry and profile creation.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "accounts/login_fixture.h"
@@ -102,12 +103,56 @@ TEST_F(LoginEntryTest, AKnownEmailContinuesItsProfileAndANewOneKeepsThePlace) {
   EXPECT_EQ(created.ww_feitas, 3);  // the app state as it was
 }
 
-TEST_F(LoginEntryTest, AnEmptyEmailIsSavedUnderTheEmptyIdentifier) {
-  c->SelectItem(0);
+// An e-mail that could name no profile file of its own is refused, and
+// nothing is saved.
+TEST_F(LoginEntryTest, AnEmailThatNamesNoProfileIsRefused) {
+  struct Case {
+    QString typed;
+    QString shown;
+  };
+  const QString separators = QStringLiteral("Your e-mail cannot have / or \\ in it. Please check it and try again.");
+  const Case cases[] = {
+      {QString(), QStringLiteral("You need to insert your email.")},
+      {QStringLiteral("ana/souza@escola.example"), separators},
+      {QStringLiteral("..\\ana@escola.example"), separators},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.typed.toStdString());
+    open(QStringLiteral("login"));
+    c = stage->current()->component<login>();
+    c->SelectItem(0);
+    object("email").setText(t.typed);
+    ASSERT_TRUE(tap(QStringLiteral("btn_ok")));
+    frame();
+    EXPECT_EQ(screen(), QStringLiteral("login"));
+    EXPECT_EQ(message(), t.shown);
+    EXPECT_TRUE(shown("popUp_Box"));
+    EXPECT_FALSE(shown("loading"));
+    EXPECT_TRUE(shown("tela2"));
+    EXPECT_EQ(appState().email, Text(""));
+    EXPECT_TRUE(QDir(dataDir.path()).entryList(QDir::Files).isEmpty());
+  }
+}
+
+// Signing in sets both identity fields: a student number left in the app
+// state picks neither the profile loaded nor the file saved.
+TEST_F(LoginEntryTest, SigningInSetsBothIdentityFields) {
+  DataModel first;
+  first.matricula = "2023104571";
+  first.mv_feitas = 5;
+  writeProfileFile(path(QStringLiteral("userinfo_2023104571.dat")), first);
+  appState().matricula = "2023104571";
+  c->SelectItem(1);
+  object("email").setText(QStringLiteral("bia@escola.example"));
   c->ValidaCampos();
   frame();
   EXPECT_EQ(screen(), QStringLiteral("menu"));
-  EXPECT_TRUE(QFile::exists(path(QStringLiteral("userinfo_.dat"))));
+  EXPECT_EQ(appState().matricula, Text(""));
+  EXPECT_EQ(appState().email, Text("bia@escola.example"));
+  EXPECT_EQ(appState().mv_feitas, 0);
+  ASSERT_TRUE(QFile::exists(path(QStringLiteral("userinfo_bia@escola.example.dat"))));
+  EXPECT_EQ(readProfileFile(path(QStringLiteral("userinfo_bia@escola.example.dat"))).mv_feitas, 0);
+  EXPECT_EQ(readProfileFile(path(QStringLiteral("userinfo_2023104571.dat"))).mv_feitas, 5);
 }
 
 TEST_F(LoginEntryTest, BackPopUpAndTheEmailLogin) {

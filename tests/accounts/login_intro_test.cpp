@@ -1,6 +1,7 @@
 // The e-mail login of the partner platform.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "accounts/login_fixture.h"
@@ -95,6 +96,24 @@ TEST_F(LoginIntroTest, AnEmptyNameIsRefusedAfterTheEvent) {
   EXPECT_EQ(message(), QStringLiteral("You need to insert your email."));
   EXPECT_TRUE(log.contains(QStringLiteral("<facets>You need to insert your email.")));
   EXPECT_FALSE(shown("loading"));
+}
+
+// The e-mail names the profile file: a folder separator is refused before
+// the school is asked, and nothing is saved.
+TEST_F(LoginIntroTest, ANameWithAFolderSeparatorIsRefusedWithoutACheck) {
+  for (const QString& name : {QStringLiteral("ana/souza"), QStringLiteral("..\\ana")}) {
+    SCOPED_TRACE(name.toStdString());
+    open(QStringLiteral("login_intro"));
+    http.answer(checkUrl(), {{}, R"({"name":"Ana"})", 200});
+    confirm(name);
+    frame();
+    EXPECT_TRUE(http.requests.empty());
+    EXPECT_EQ(message(), QStringLiteral("Your Novus name cannot have / or \\ in it. Please check it and try again."));
+    EXPECT_FALSE(shown("loading"));
+    EXPECT_EQ(screen(), QStringLiteral("login_intro"));
+    EXPECT_EQ(appState().email, Text(""));
+  }
+  EXPECT_TRUE(QDir(dataDir.path()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(LoginIntroTest, EveryOutcomeOfTheCheck) {

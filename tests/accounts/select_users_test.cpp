@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "accounts/profile_files.h"
 #include "accounts/select_users.h"
+#include "core/functions_class.h"
 #include "support/app_fixture.h"
 
 namespace facets::testing {
@@ -58,16 +61,64 @@ TEST_F(ChooserTest, AnEmailIdentifierSetsTheEmailAndLoadsItsProfile) {
   EXPECT_TRUE(appState().logado);
 }
 
-TEST_F(ChooserTest, AStudentNumberSetsOnlyTheNumber) {
-  appState().email = "kept@example.com";
-  list({"20231234"});
+// Choosing sets both identity fields, so that whatever an earlier student
+// left in the app state picks neither the file loaded nor the file saved.
+TEST_F(ChooserTest, ChoosingSetsBothIdentityFields) {
+  DataModel number;
+  number.matricula = "2023104571";
+  number.mv_feitas = 5;
+  writeProfileFile(path(QStringLiteral("userinfo_2023104571.dat")), number);
+  DataModel ana;
+  ana.email = "ana@example.com";
+  ana.mv_feitas = 2;
+  writeProfileFile(path(QStringLiteral("userinfo_ana@example.com.dat")), ana);
+  struct Case {
+    const char* chosen;
+    Text matricula, email;  // what the app state holds then
+    int mv_feitas;
+  };
+  const Case cases[] = {
+      {"ana@example.com", std::string(""), std::string("ana@example.com"), 2},
+      {"2023104571", std::string("2023104571"), std::string(""), 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    list({c.chosen});
+    open(QStringLiteral("select_users"));
+    // What an earlier student could have left behind.
+    appState().matricula = "1999888";
+    appState().email = "kept@example.com";
+    stage->current()->component<selectusers>()->chamaUser(0);
+    EXPECT_EQ(appState().matricula, c.matricula);
+    EXPECT_EQ(appState().email, c.email);
+    EXPECT_EQ(appState().mv_feitas, c.mv_feitas);
+    EXPECT_TRUE(log.contains(QStringLiteral("<facets>LOAD no FILE: ") +
+                             path(QStringLiteral("userinfo_%1.dat").arg(QString::fromLatin1(c.chosen)))));
+    frame();
+    EXPECT_EQ(screen(), QStringLiteral("menu"));
+  }
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("userinfo_kept@example.com.dat"))));
+}
+
+// Nobody is signed in while the chooser is shown: "Just explore" opens the
+// menu without the last student's identity, words or progress.
+TEST_F(ChooserTest, OpeningTheChooserSignsTheLastStudentOut) {
+  appState().matricula = "2023104571";
+  appState().logado = true;
+  appState().mv_feitas = 5;
+  appState().PlayerCards_Array = R"([{"id":1,"texto":"mine"}])";
+  list({"2023104571", "ana@example.com"});
   open(QStringLiteral("select_users"));
-  stage->current()->component<selectusers>()->chamaUser(0);
-  EXPECT_EQ(appState().matricula, Text("20231234"));
-  EXPECT_EQ(appState().email, Text("kept@example.com"));
-  EXPECT_TRUE(log.contains(QStringLiteral("<facets>LOAD no FILE: ") + path(QStringLiteral("userinfo_20231234.dat"))));
+  EXPECT_EQ(object("user1").child(0).text(), QStringLiteral("ana@example.com"));
+  ASSERT_TRUE(tap(QStringLiteral("btn_menu")));
   frame();
-  EXPECT_EQ(screen(), QStringLiteral("menu"));  // the missing file changes nothing else
+  EXPECT_EQ(screen(), QStringLiteral("menu"));
+  const DataModel& m = appState();
+  EXPECT_EQ(m.matricula, Text(""));
+  EXPECT_FALSE(m.logado);
+  EXPECT_EQ(m.mv_feitas, 0);
+  EXPECT_FALSE(m.PlayerCards_Array.has_value());
+  EXPECT_FALSE(FunctionsClass::hasProfile());
 }
 
 TEST_F(ChooserTest, LoginAndMenuButtonsLeaveWithTheStateUnchanged) {
