@@ -5,11 +5,13 @@ import Facets.Ui
 // The board sets `busy` while a picked picture is being stored, then
 // `preview` (the stored picture) and `previewRotation`, or `failed`; and
 // `recording`, the file of the recording made. OK is offered once a
-// picture is chosen.
+// picture is chosen. Without a profile (`needsProfile`) the form only says
+// how to get one.
 Item {
     id: form
     property bool busy: false
     property bool failed: false
+    property bool needsProfile: false
     property url preview
     property int previewRotation: 0
     property url recording
@@ -49,6 +51,7 @@ Item {
     // The picture
     Rectangle {
         id: pictureBox
+        visible: !form.needsProfile
         x: card.x + 44 * form.u
         y: card.y + 104 * form.u
         width: 340 * form.u
@@ -94,6 +97,7 @@ Item {
     }
     FButton {
         objectName: "btn_gallery"
+        visible: !form.needsProfile
         anchors.horizontalCenter: pictureBox.horizontalCenter
         y: pictureBox.y + pictureBox.height + 20 * form.u
         width: pictureBox.width
@@ -106,6 +110,7 @@ Item {
 
     // The word and the recording
     Column {
+        visible: !form.needsProfile
         x: pictureBox.x + pictureBox.width + 48 * form.u
         y: pictureBox.y
         width: card.x + card.width - x - 44 * form.u
@@ -147,13 +152,33 @@ Item {
         }
     }
 
+    // Without a profile
+    Column {
+        visible: form.needsProfile
+        x: card.x + 44 * form.u
+        y: card.y + 140 * form.u
+        width: card.width - 88 * form.u
+        spacing: 24 * form.u
+        Glyph {
+            anchors.horizontalCenter: parent.horizontalCenter
+            glyph: "🧭"
+            font.pixelSize: 96 * form.u
+        }
+        Body {
+            objectName: "no_profile"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: "You are exploring without a profile, so your own words cannot be kept. Choose your profile or sign in on the first screen, then add your words!"
+        }
+    }
+
     Row {
         anchors.right: card.right
         anchors.rightMargin: 44 * form.u
         y: card.y + card.height - height - 34 * form.u
         spacing: 24 * form.u
         Body {
-            visible: !form.hasPicture
+            visible: !form.hasPicture && !form.needsProfile
             anchors.verticalCenter: parent.verticalCenter
             text: "Choose a picture first"
             color: Theme.inkSoft
@@ -161,12 +186,13 @@ Item {
         }
         FButton {
             objectName: "btn_cancel"
-            text: "Cancel"
+            text: form.needsProfile ? "OK" : "Cancel"
             color: Theme.neutral
             onClicked: form.cancel()
         }
         FButton {
             objectName: "btn_ok"
+            visible: !form.needsProfile
             enabled: form.hasPicture
             text: "OK"
             glyph: "✅"

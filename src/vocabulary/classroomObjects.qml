@@ -199,6 +199,7 @@ ScreenBase {
         visible: false
         property bool busy: false
         property bool failed: false
+        property bool needsProfile: false
         property url preview
         property int previewRotation: 0
         property url recording
@@ -212,6 +213,7 @@ ScreenBase {
             sourceComponent: AddItemForm {
                 busy: popForm.busy
                 failed: popForm.failed
+                needsProfile: popForm.needsProfile
                 preview: popForm.preview
                 previewRotation: popForm.previewRotation
                 recording: popForm.recording

@@ -28,6 +28,8 @@ void classroomObjs::ShowForm() {
     log::write(QStringLiteral("<facets>board full: %1 items, no more can be added").arg(qtd_fotos));
     return;
   }
+  // Without a profile the form asks for one first: nothing is stored.
+  pop_form.setProperty("needsProfile", !FunctionsClass::hasProfile());
   pop_form.show();
   // The form is made the first time it is shown.
   text_form = object(QStringLiteral("text_form"));
@@ -117,6 +119,11 @@ Task classroomObjs::okWhenStored() {
 }
 
 void classroomObjs::finishOk() {
+  if (!FunctionsClass::hasProfile()) {
+    log::write(QStringLiteral("<facets>no profile chosen: nothing stored"));
+    loading.hide();
+    return;
+  }
   if (InitMyFile.empty()) {
     log::write(QStringLiteral("<facets>no picture picked: nothing stored"));
     loading.hide();

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImageReader>
 
+#include "accounts/profile_files.h"
 #include "core/pictures.h"
 #include "core/profile_store.h"
 #include "core/pure/saved_items.h"
@@ -147,6 +148,51 @@ TEST_F(AddItemTest, OkWithoutAPicturePickedOnThisScreenStoresNothing) {
   EXPECT_FALSE(object(QStringLiteral("pop_form")).shown());
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("userinfo_ana@example.com.dat"))));
   EXPECT_TRUE(log.contains(QStringLiteral("<facets>no picture picked: nothing stored")));
+}
+
+// "Just explore": no profile to keep a word in. The form says how to get
+// one, and even an OK stores nothing, in no file shared by explorers.
+TEST_F(AddItemTest, WithoutAProfileTheFormAsksForOneAndStoresNothing) {
+  DataModel shared;
+  shared.PlayerCards_Array = R"([{"id":0,"texto":"someone else's"}])";
+  writeProfileFile(path(QStringLiteral("userinfo_.dat")), shared);
+  QFile old(path(QStringLiteral("userinfo_.dat")));
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  const QByteArray before = old.readAll();
+  old.close();
+
+  appState().email = "";
+  appState().PlayerCards_Array = "";
+  openBoard(nlohmann::json::array({card("Toys", 1)}), 0);
+  ASSERT_TRUE(tap(addButton()));
+  ASSERT_TRUE(object(QStringLiteral("pop_form")).shown());
+  EXPECT_TRUE(object(QStringLiteral("no_profile")).shown());
+  EXPECT_FALSE(object(QStringLiteral("btn_gallery")).shown());
+  EXPECT_FALSE(object(QStringLiteral("text_form")).shown());
+  EXPECT_FALSE(object(QStringLiteral("btn_ok")).shown());
+  EXPECT_EQ(object(QStringLiteral("btn_cancel")).text(), QStringLiteral("OK"));
+
+  random.next.push_back(31337);
+  picker.queueAnswer({photo(QStringLiteral("cup.png")), 0});
+  board()->OpenCamera();  // not offered, but should a picture arrive
+  stored();
+  board()->OkForm();
+  frame();
+  EXPECT_EQ(appState().PlayerCards_Array, "");
+  EXPECT_FALSE(object(QStringLiteral("loading")).shown());
+  EXPECT_TRUE(log.contains(QStringLiteral("<facets>no profile chosen: nothing stored")));
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), before);
+  EXPECT_EQ(QDir(dataDir.path()).entryList({QStringLiteral("userinfo_*")}, QDir::Files),
+            QStringList{QStringLiteral("userinfo_.dat")});
+
+  // Signed in, the same button offers the whole form.
+  appState().email = "ana@example.com";
+  openBoard(nlohmann::json::array({card("Toys", 1)}), 0);
+  ASSERT_TRUE(tap(addButton()));
+  EXPECT_FALSE(object(QStringLiteral("no_profile")).shown());
+  EXPECT_TRUE(object(QStringLiteral("btn_gallery")).shown());
+  EXPECT_EQ(object(QStringLiteral("btn_cancel")).text(), QStringLiteral("Cancel"));
 }
 
 TEST_F(AddItemTest, APicturePickedBeforeCancellingIsStoredByALaterOk) {
