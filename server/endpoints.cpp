@@ -96,7 +96,8 @@ Endpoints::Endpoints(ServiceConfig config, Store& store)
     : config_(std::move(config)),
       store_(store),
       accountToken_(config_.accountToken),
-      emailCheckToken_(config_.emailCheckToken) {}
+      emailCheckToken_(config_.emailCheckToken),
+      identity_(config_, store) {}
 
 std::variant<Endpoints::Fields, Reply> Endpoints::acceptForm(const QByteArray& body, const Token& token,
                                                              const RequiredFields& required) const {
@@ -179,8 +180,12 @@ std::variant<Progress, Reply> Endpoints::readUpload(const QByteArray& body) cons
     const auto value = parseCounter(f[kFirstCounter + i]);
     if (!value)
       return refuse(400, QStringLiteral("%1 is not a 32-bit integer").arg(QString::fromStdString(counters()[i].field)));
+    // Counts and seconds are never below zero.
+    if (*value < 0)
+      return refuse(400, QStringLiteral("%1 is negative").arg(QString::fromStdString(counters()[i].field)));
     p.values.push_back(*value);
   }
+  if (!identity_.known(p.matricula, p.email)) return Reply{200, kJson, kUnknownStudent, QStringLiteral("unknown student")};
   return p;
 }
 
@@ -191,6 +196,8 @@ Reply Endpoints::loadUser(const QByteArray& body) const {
   const auto form = acceptForm(body, accountToken_, required);
   if (const auto* refused = std::get_if<Reply>(&form)) return *refused;
   const Fields& f = std::get<Fields>(form);
+  // A student the school does not know has no progress here, whatever is stored.
+  if (!identity_.known(f[1], f[2])) return {200, kJson, kNoProgress, QStringLiteral("unknown student")};
   const auto p = store_.findProgress(f[1], f[2]);
   if (!p) return {200, kJson, kNoProgress};
   // Written out directly: it is the busiest answer. Keys are fixed and the

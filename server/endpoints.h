@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/pure/form.h"
+#include "known_identity.h"
 #include "service_config.h"
 #include "store.h"
 
@@ -48,6 +49,9 @@ using RequiredFields = std::vector<std::string_view>;
 
 // The body of a refused account check: exactly 25 characters.
 inline constexpr char kRefusal[] = "Nenhuma conta encontrada.";
+// The body of a refused upload: not the save confirmation, so the app shows
+// its "save failed" message.
+inline constexpr char kUnknownStudent[] = "\"aluno n\xC3\xA3o cadastrado\"";
 
 class Endpoints {
  public:
@@ -86,6 +90,7 @@ class Endpoints {
   QString ownBaseUrl_;
   Token accountToken_;
   Token emailCheckToken_;
+  KnownIdentity identity_;
 };
 
 }  // namespace facets::service

@@ -18,11 +18,19 @@ std::vector<T> takeFront(std::vector<T>& from, std::size_t n) {
 
 }  // namespace
 
-GroupCommit::GroupCommit(WriteBatch write, std::function<void()> threadEnd, std::size_t maxBatch)
-    : write_(std::move(write)),
-      threadEnd_(std::move(threadEnd)),
-      maxBatch_(std::max<std::size_t>(1, maxBatch)),
-      thread_([this] { run(); }) {}
+GroupCommit::GroupCommit(WriteBatch write, std::function<void()> threadEnd, std::size_t maxBatch,
+                         std::function<void()> threadStart)
+    : write_(std::move(write)), threadEnd_(std::move(threadEnd)), maxBatch_(std::max<std::size_t>(1, maxBatch)) {
+  std::promise<void> started;
+  auto ready = started.get_future();
+  thread_ = std::thread([this, &threadStart, &started] { run(threadStart, started); });
+  try {
+    ready.get();
+  } catch (...) {
+    stop();
+    throw;
+  }
+}
 
 GroupCommit::~GroupCommit() { stop(); }
 
@@ -48,7 +56,19 @@ void GroupCommit::stop() {
   if (thread_.joinable()) thread_.join();
 }
 
-void GroupCommit::run() {
+void GroupCommit::run(const std::function<void()>& threadStart, std::promise<void>& started) {
+  try {
+    if (threadStart) threadStart();
+  } catch (...) {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    started.set_exception(std::current_exception());
+    if (threadEnd_) threadEnd_();
+    return;
+  }
+  started.set_value();
   for (;;) {
     std::vector<Progress> rows;
     std::vector<Store::Saved> saved;

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -19,8 +20,11 @@ class GroupCommit {
   // the transaction did not commit.
   using WriteBatch = std::function<void(const std::vector<Progress>&)>;
 
-  // `threadEnd` runs on the writer thread as it ends.
-  GroupCommit(WriteBatch write, std::function<void()> threadEnd, std::size_t maxBatch = 512);
+  // `threadEnd` runs on the writer thread as it ends; `threadStart` (e.g.
+  // opening its connection) as it begins: when it throws, so does the
+  // constructor, with the thread ended.
+  GroupCommit(WriteBatch write, std::function<void()> threadEnd, std::size_t maxBatch = 512,
+              std::function<void()> threadStart = {});
   ~GroupCommit();
   GroupCommit(const GroupCommit&) = delete;
   GroupCommit& operator=(const GroupCommit&) = delete;
@@ -31,7 +35,7 @@ class GroupCommit {
   void stop();
 
  private:
-  void run();
+  void run(const std::function<void()>& threadStart, std::promise<void>& started);
   // A batch whose transaction failed: each row alone, so one bad row does
   // not fail the others (and a lost connection is opened again).
   void writeOneByOne(const std::vector<Progress>& rows, const std::vector<Store::Saved>& saved);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "client_address.h"
 #include "http/server.h"
 #include "http/service_routes.h"
 #include "seeds.h"
@@ -85,9 +86,25 @@ std::unique_ptr<Store> openSeeded(const ServiceConfig& config, const QString& da
   return store;
 }
 
+http::Response tooMany(const RateLimit& limit, const std::string& client, std::string reason) {
+  http::Response r{429, "text/plain; charset=utf-8", "Too Many Requests", {}, std::move(reason)};
+  r.headers.emplace_back("Retry-After", std::to_string(limit.retryAfterSeconds(client)));
+  return r;
+}
+
+std::vector<std::string> addressesOf(const QStringList& list) {
+  std::vector<std::string> out;
+  for (const QString& address : list) out.push_back(QHostAddress(address).toString().toStdString());
+  return out;
+}
+
+bool isReportPath(std::string_view path) { return path == "/relatorio" || path.starts_with("/relatorio/"); }
+
 http::Limits limitsOf(const ServiceConfig& config) {
   using std::chrono::seconds;
   http::Limits limits;
+  limits.connectionsPerAddress = static_cast<std::size_t>(config.connectionsPerAddress);
+  limits.unlimitedAddresses = addressesOf(config.trustedProxies);
   limits.headerBytes = static_cast<std::size_t>(config.maxHeaderBytes);
   limits.bodyBytes = static_cast<std::uint64_t>(config.maxBodyBytes);
   limits.readTimeout = seconds(config.readTimeoutSeconds);
@@ -122,7 +139,17 @@ SchoolService::SchoolService(ServiceConfig config, const QString& databaseFile)
     : config_(std::move(config)),
       store_(openSeeded(config_, databaseFile)),
       report_(config_, *store_),
-      endpoints_(config_, *store_) {}
+      endpoints_(config_, *store_),
+      trustedProxies_(addressesOf(config_.trustedProxies)),
+      lookups_(config_.lookupsPerMinute, std::chrono::minutes(1)),
+      reportFailures_(config_.reportFailuresPerHour, std::chrono::hours(1)) {
+  // The start's connection is not one of the workers'.
+  store_->releaseThread();
+}
+
+std::size_t SchoolService::drain(std::chrono::milliseconds deadline) {
+  return server_ ? server_->drain(deadline) : 0;
+}
 
 SchoolService::~SchoolService() {
   // The workers end first (each closes its connections), then the writer
@@ -137,6 +164,9 @@ quint16 SchoolService::listen(const QHostAddress& address, quint16 port) {
   options.limits = limitsOf(config_);
   options.threads = static_cast<unsigned>(config_.threads);
   options.log = &logRequest;
+  // Each worker's connection is opened before it serves: a database that
+  // refuses them stops the start.
+  options.threadStart = [store = store_.get()] { store->connectThread(); };
   options.threadExit = [store = store_.get()] { store->releaseThread(); };
   const auto routes = http::serviceRoutes();
   auto server = std::make_unique<http::Server>(
@@ -159,7 +189,33 @@ quint16 SchoolService::listen(const QHostAddress& address, quint16 port) {
   return bound;
 }
 
+std::optional<http::Response> SchoolService::overClientLimits(int route, const http::Request& request,
+                                                             Respond& respond) {
+  const bool lookup = route == http::kCheckNovus || route == http::kCheckUser;
+  const bool report = isReportPath(request.path);
+  if (!lookup && !report) return std::nullopt;
+  std::string client = clientAddress(request, trustedProxies_);
+  if (lookup) {
+    if (lookups_.take(client)) return std::nullopt;
+    return tooMany(lookups_, client, "too many account checks from one address");
+  }
+  // A sign-in: a form sent to the report, or a token in the header.
+  const bool signIn = request.message.method() == bhttp::verb::post ||
+                      request.message.find(bhttp::field::authorization) != request.message.end();
+  if (signIn && reportFailures_.exhausted(client))
+    return tooMany(reportFailures_, client, "too many failed sign-ins from one address");
+  respond = [this, signIn, client = std::move(client), respond = std::move(respond)](http::Response r) {
+    if (signIn && r.status == 401) reportFailures_.take(client);
+    if (config_.reportSecureCookie)
+      for (auto& [name, value] : r.headers)
+        if (name == "Set-Cookie") value += "; Secure";
+    respond(std::move(r));
+  };
+  return std::nullopt;
+}
+
 void SchoolService::dispatch(int route, const http::Request& request, Respond respond) {
+  if (auto refused = overClientLimits(route, request, respond)) return respond(std::move(*refused));
   switch (route) {
     case http::kCheckNovus:
       return respond(answer([&] { return endpoints_.checkNovus(bodyOf(request)); }));
@@ -180,8 +236,17 @@ void SchoolService::dispatch(int route, const http::Request& request, Respond re
       return respond(answer([&] { return report_.student(argOf(request), reportRequest(request)); }));
     case http::kReportLogin:
       return respond(answer([&] { return report_.login(reportRequest(request)); }));
+    case http::kReportExport:
+      return respond(answer([&] { return report_.exportCsv(reportRequest(request)); }));
     case http::kReportLogout:
       return respond(answer([&] { return report_.logout(reportRequest(request)); }));
+    case http::kHealth: {
+      const bool up = store_->answers();
+      http::Response health{up ? 200 : 503, "text/plain; charset=utf-8", up ? "ok" : "store not answering", {},
+                            up ? "" : "store not answering"};
+      health.headers.emplace_back("Cache-Control", "no-store");
+      return respond(std::move(health));
+    }
   }
   respond(failure("no handler for the route"));
 }

@@ -5,9 +5,14 @@
 #include <QHostAddress>
 #include <QString>
 #include <functional>
+#include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "endpoints.h"
+#include "rate_limit.h"
 #include "report.h"
 #include "service_config.h"
 #include "store.h"
@@ -35,11 +40,17 @@ class SchoolService {
   [[nodiscard]] quint16 listen(const QHostAddress& address, quint16 port = 0);
   // "http://ADDR:PORT" once listening.
   QString baseUrl() const { return baseUrl_; }
+  // Stops accepting and answers every request already read; returns once no
+  // connection is open or `deadline` has passed, with the connections left.
+  std::size_t drain(std::chrono::milliseconds deadline);
 
  private:
   using Respond = std::function<void(http::Response)>;
   void dispatch(int route, const http::Request& request, Respond respond);
   void save(const http::Request& request, Respond respond);
+  // What a client may do from its address: the refusal of a request over a
+  // limit, or nothing; `respond` is wrapped to count failed report sign-ins.
+  std::optional<http::Response> overClientLimits(int route, const http::Request& request, Respond& respond);
 
   ServiceConfig config_;
   std::unique_ptr<Store> store_;
@@ -47,6 +58,9 @@ class SchoolService {
   Endpoints endpoints_;
   std::unique_ptr<http::Server> server_;
   QString baseUrl_;
+  std::vector<std::string> trustedProxies_;
+  RateLimit lookups_;         // account checks per address
+  RateLimit reportFailures_;  // failed report sign-ins per address
 };
 
 // "http://ADDR:PORT" for a listening address; a wildcard address is given as

@@ -2,17 +2,19 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
+#include <QHostAddress>
 #include <limits>
+
+#include "ini_file.h"
 
 namespace facets::service {
 namespace {
 
-QString setting(const QSettings& ini, const char* key) {
+QString setting(const IniFile& ini, const char* key) {
   return ini.value(QLatin1String(key)).toString().trimmed();
 }
 
-QString seedPath(const QSettings& ini, const QDir& dir, const char* key) {
+QString seedPath(const IniFile& ini, const QDir& dir, const char* key) {
   const QString path = setting(ini, key);
   return path.isEmpty() ? QString() : QDir::cleanPath(dir.absoluteFilePath(path));
 }
@@ -20,7 +22,7 @@ QString seedPath(const QSettings& ini, const QDir& dir, const char* key) {
 // Leaves `value` as it is when `key` is not set; false, with *error set, when
 // it is set to anything but a number from `least` on.
 template <typename Number>
-bool readNumber(const QSettings& ini, const char* key, Number& value, QString* error,
+bool readNumber(const IniFile& ini, const char* key, Number& value, QString* error,
                 qlonglong least = 1) {
   if (!ini.contains(QLatin1String(key))) return true;
   bool ok = false;
@@ -34,7 +36,7 @@ bool readNumber(const QSettings& ini, const char* key, Number& value, QString* e
   return true;
 }
 
-bool readStore(const QSettings& ini, const QString& iniPath, ServiceConfig& config, QString* error) {
+bool readStore(const IniFile& ini, const QString& iniPath, ServiceConfig& config, QString* error) {
   const QString kind = setting(ini, "store/kind");
   if (kind.isEmpty() || kind == QLatin1String("sqlite")) return true;
   if (kind != QLatin1String("postgresql")) {
@@ -55,6 +57,37 @@ bool readStore(const QSettings& ini, const QString& iniPath, ServiceConfig& conf
   return true;
 }
 
+bool readSwitch(const IniFile& ini, const char* key, bool& value, QString* error) {
+  if (!ini.contains(QLatin1String(key))) return true;
+  const QString text = setting(ini, key).toLower();
+  if (text == QLatin1String("true") || text == QLatin1String("yes") || text == QLatin1String("1")) {
+    value = true;
+  } else if (text == QLatin1String("false") || text == QLatin1String("no") || text == QLatin1String("0")) {
+    value = false;
+  } else {
+    *error = QStringLiteral("%1 must be true or false").arg(QLatin1String(key));
+    return false;
+  }
+  return true;
+}
+
+// What one client may do, who is known, and whose forwarded address counts.
+bool readClientLimits(const IniFile& ini, ServiceConfig& config, QString* error) {
+  config.trustedProxies = ini.list(QStringLiteral("server/trusted_proxies"));
+  for (const QString& proxy : config.trustedProxies) {
+    if (QHostAddress(proxy).isNull()) {
+      *error = QStringLiteral("server/trusted_proxies: not an IP address: %1").arg(proxy);
+      return false;
+    }
+  }
+  config.acceptedEmailDomains = ini.list(QStringLiteral("identity/email_domains"));
+  return readNumber(ini, "limits/lookups_per_minute", config.lookupsPerMinute, error) &&
+         readNumber(ini, "limits/report_failures_per_hour", config.reportFailuresPerHour, error) &&
+         readNumber(ini, "limits/connections_per_address", config.connectionsPerAddress, error) &&
+         readSwitch(ini, "identity/known_only", config.uploadsKnownOnly, error) &&
+         readSwitch(ini, "report/secure_cookie", config.reportSecureCookie, error);
+}
+
 }  // namespace
 
 std::optional<ServiceConfig> loadConfig(const QString& iniPath, QString* error) {
@@ -63,11 +96,10 @@ std::optional<ServiceConfig> loadConfig(const QString& iniPath, QString* error) 
     *error = QStringLiteral("cannot read the settings file ") + iniPath;
     return std::nullopt;
   }
-  QSettings ini(file.absoluteFilePath(), QSettings::IniFormat);
-  if (ini.status() != QSettings::NoError) {
-    *error = QStringLiteral("cannot parse the settings file ") + iniPath;
-    return std::nullopt;
-  }
+  // Values are read whole, ';' and ',' included; a line it cannot read stops the start.
+  const auto read = IniFile::read(file.absoluteFilePath(), error);
+  if (!read) return std::nullopt;
+  const IniFile& ini = *read;
   const QDir dir = file.absoluteDir();
   ServiceConfig config;
   config.configDir = dir.absolutePath();
@@ -88,6 +120,7 @@ std::optional<ServiceConfig> loadConfig(const QString& iniPath, QString* error) 
       !readNumber(ini, "limits/listen_backlog", config.listenBacklog, error) ||
       !readNumber(ini, "server/threads", config.threads, error, 0) ||
       !readNumber(ini, "report/session_minutes", config.reportSessionMinutes, error) ||
+      !readClientLimits(ini, config, error) ||
       !readStore(ini, iniPath, config, error))
     return std::nullopt;
   for (const auto& [key, value] : {std::pair{"tokens/account", config.accountToken},

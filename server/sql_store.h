@@ -108,6 +108,8 @@ class SqlStore final : public Store {
   bool sessionValid(const std::string& key, std::int64_t now) const override;
   void endSession(const std::string& key) override;
 
+  void connectThread() override;
+  bool answers() const override;
   void releaseThread() override;
   void stopWriting() override;
 

@@ -122,11 +122,12 @@ SqlDialect sqliteDialect(const QString& file) {
     // Waits for another connection's write instead of failing at once.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
   };
-  // Checkpoints run on a thread of their own, so no commit waits for one;
-  // a connection checkpoints by itself only past 40 MB of log.
+  // Checkpoints run on a thread of their own only: no connection
+  // checkpoints by itself at a commit, so no upload waits for one, however
+  // long the log has grown.
   d.connectionSetup = {QStringLiteral("PRAGMA journal_mode = WAL"),
                        QStringLiteral("PRAGMA synchronous = FULL"),
-                       QStringLiteral("PRAGMA wal_autocheckpoint = 10000")};
+                       QStringLiteral("PRAGMA wal_autocheckpoint = 0")};
   d.upkeep = QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)");
   d.upkeepEvery = std::chrono::milliseconds(200);
   // Takes the write lock at the start, so two writers queue instead of one

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace facets::http {
 
@@ -20,6 +22,10 @@ struct Limits {
   // most this long, so the refusal reaches it instead of a reset.
   std::chrono::milliseconds lingerTime{2'000};
   std::size_t maxConnections = 10'000;  // beyond it, new connections get 503
+  // Open connections from one client address; beyond it, 503. The addresses
+  // of trusted proxies, which carry many clients, are not limited.
+  std::size_t connectionsPerAddress = 500;
+  std::vector<std::string> unlimitedAddresses;
   int listenBacklog = 4096;             // the kernel may hold fewer (net.core.somaxconn)
 };
 

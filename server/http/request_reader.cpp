@@ -21,6 +21,16 @@ bool expectsContinue(const Message& m) {
   return true;
 }
 
+// What makes a complete header unreadable as a request: a body whose end
+// cannot be found (a transfer coding that does not end in "chunked"), or an
+// HTTP/1.1 request without exactly one Host.
+const char* headerFault(const Message& m, bool chunked) {
+  if (m.find(bhttp::field::transfer_encoding) != m.end() && !chunked)
+    return "malformed request: transfer coding not ending in chunked";
+  if (m.version() >= 11 && m.count(bhttp::field::host) != 1) return "malformed request: no single Host";
+  return nullptr;
+}
+
 }  // namespace
 
 RequestReader::RequestReader(const Limits& limits) : limits_(limits) { reset(); }
@@ -61,6 +71,9 @@ RequestReader::Step RequestReader::feed(boost::beast::flat_buffer& buffer) {
     if (ec == bhttp::error::body_limit || bodyTaken_ > 2 * limits_.bodyBytes + limits_.headerBytes)
       return refuse(413, "body over the cap");
     if (ec && !needMore) return refuse(400, "malformed request: " + ec.message());
+    if (inHeader && parser_->is_header_done()) {
+      if (const char* why = headerFault(parser_->get(), parser_->chunked())) return refuse(400, why);
+    }
     if (inHeader && parser_->is_header_done() && !parser_->is_done() &&
         expectsContinue(parser_->get()))
       return Step::WantsContinue;
@@ -69,6 +82,14 @@ RequestReader::Step RequestReader::feed(boost::beast::flat_buffer& buffer) {
 }
 
 Target splitTarget(std::string_view target) {
+  // The absolute form ("http://host/path?query"), as a proxy may send it:
+  // the path and query that follow the authority.
+  const auto scheme = target.find("://");
+  if (scheme != std::string_view::npos && !target.starts_with('/')) {
+    const auto path = target.find_first_of("/?", scheme + 3);
+    target = path == std::string_view::npos ? std::string_view("/") : target.substr(path);
+    if (target.starts_with('?')) return {"/", target.substr(1)};
+  }
   const auto mark = target.find('?');
   if (mark == std::string_view::npos) return {target, {}};
   return {target.substr(0, mark), target.substr(mark + 1)};

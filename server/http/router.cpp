@@ -26,10 +26,12 @@ std::optional<std::string_view> fit(std::string_view pattern, std::string_view p
 RouteMatch matchRoute(std::span<const RouteSpec> routes, boost::beast::http::verb method,
                       std::string_view path) {
   RouteMatch match;
+  // HEAD is served wherever GET is, with the same header and no body.
+  const auto wanted = method == boost::beast::http::verb::head ? boost::beast::http::verb::get : method;
   for (const RouteSpec& route : routes) {
     const auto arg = fit(route.pattern, path);
     if (!arg) continue;
-    if (route.method == method) return {200, route.id, *arg, {}};
+    if (route.method == wanted) return {200, route.id, *arg, {}};
     match.status = 405;
     const std::string_view name = boost::beast::http::to_string(route.method);
     if (match.allow.find(name) == std::string::npos) {

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -12,9 +13,16 @@
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/write.hpp>
+#include <algorithm>
 #include <chrono>
+#include <future>
+#include <latch>
+#include <stdexcept>
+#include <list>
+#include <mutex>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 
 namespace facets::http {
 namespace {
@@ -32,6 +40,15 @@ Response plain(int status, std::string reason = {}) {
   const auto text = bhttp::obsolete_reason(static_cast<bhttp::status>(status));
   return {status, kText, std::string(text.data(), text.size()), {}, std::move(reason)};
 }
+
+// While draining, how long a connection with no request under way may still
+// bring one (a request already on its way when the drain began).
+constexpr std::chrono::milliseconds kDrainIdle{200};
+
+class Session;
+
+// Why a new connection is not served.
+enum class Admission { Served, Busy, AddressBusy };
 
 }  // namespace
 
@@ -54,10 +71,36 @@ struct Server::State {
   }
   const Limits& limits() const { return options.limits; }
 
+  // Counts a new connection from `peer` unless a limit is reached.
+  Admission admit(const std::string& peer) {
+    if (open.load() >= limits().maxConnections) return Admission::Busy;
+    const auto& unlimited = limits().unlimitedAddresses;
+    const bool limited = std::find(unlimited.begin(), unlimited.end(), peer) == unlimited.end();
+    std::lock_guard lock(mutex);
+    if (limited && perAddress[peer] >= limits().connectionsPerAddress) {
+      if (perAddress[peer] == 0) perAddress.erase(peer);
+      return Admission::AddressBusy;
+    }
+    ++perAddress[peer];
+    open.fetch_add(1);
+    return Admission::Served;
+  }
+  void release(const std::string& peer, std::list<std::weak_ptr<Session>>::iterator entry) {
+    std::lock_guard lock(mutex);
+    if (const auto it = perAddress.find(peer); it != perAddress.end() && --it->second == 0) perAddress.erase(it);
+    sessions.erase(entry);
+    open.fetch_sub(1);
+  }
+
   const std::vector<RouteSpec> routes;
   const Dispatch dispatch;
   const ServerOptions options;
   std::atomic<std::size_t> open{0};
+  std::atomic<bool> draining{false};
+  // Counted connections by client address, and every counted session, for drain().
+  std::mutex mutex;
+  std::unordered_map<std::string, std::size_t> perAddress;
+  std::list<std::weak_ptr<Session>> sessions;
   asio::io_context ioc;
   asio::executor_work_guard<asio::io_context::executor_type> work;
   tcp::acceptor acceptor;
@@ -70,23 +113,34 @@ namespace {
 // pipelined requests are answered in their order.
 class Session : public std::enable_shared_from_this<Session> {
  public:
-  Session(tcp::socket socket, Server::State& server, bool counted)
+  Session(tcp::socket socket, std::string peer, Server::State& server)
       : server_(server),
         stream_(std::move(socket)),
+        peer_(std::move(peer)),
         buffer_(RequestReader::bufferSize(server.limits())),
-        reader_(server.limits()),
-        counted_(counted) {}
+        reader_(server.limits()) {}
   ~Session() {
-    if (counted_) server_.open.fetch_sub(1);
+    if (entry_) server_.release(peer_, *entry_);
+  }
+
+  // Takes the place admit() counted; drain() finds the session there.
+  void enlist() {
+    std::lock_guard lock(server_.mutex);
+    entry_ = server_.sessions.insert(server_.sessions.end(), weak_from_this());
   }
 
   void serve() { process(); }
 
-  // Over the connection limit: a 503 at once, without reading a request.
-  void refuseBusy() {
-    Response busy = plain(503, "too many connections");
+  // Over a connection limit: a 503 at once, without reading a request.
+  void refuseBusy(std::string reason) {
+    Response busy = plain(503, std::move(reason));
     busy.headers.emplace_back("Retry-After", "1");
     send(std::move(busy), Close::Linger);
+  }
+
+  // The server drains: a wait for a next request that has not begun ends soon.
+  void onDrain() {
+    if (waitingIdle_) stream_.cancel();
   }
 
   auto executor() { return stream_.get_executor(); }
@@ -108,11 +162,14 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void readMore() {
-    // Waiting for a request: the idle timeout; within one: its read deadline.
+    // Waiting for a request: the idle timeout (short while draining); within
+    // one: its read deadline.
+    waitingIdle_ = !deadline_;
     if (deadline_) {
       stream_.expires_at(*deadline_);
     } else {
-      stream_.expires_after(server_.limits().idleTimeout);
+      stream_.expires_after(server_.draining ? std::min<std::chrono::milliseconds>(kDrainIdle, server_.limits().idleTimeout)
+                                             : server_.limits().idleTimeout);
     }
     const std::size_t room = buffer_.max_size() - buffer_.size();
     if (room == 0) return send(plain(431, "header over the limit"), Close::Linger);
@@ -123,6 +180,8 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void onRead(beast::error_code ec, std::size_t n) {
+    waitingIdle_ = false;
+    if (ec == asio::error::operation_aborted && server_.draining) return readMore();
     if (ec == beast::error::timeout) {
       // The stream has closed the socket. A request begun and not finished is logged.
       if (deadline_) server_.log(reader_.message(), 408, "read timeout, connection closed");
@@ -156,7 +215,7 @@ class Session : public std::enable_shared_from_this<Session> {
         self->send(std::move(response), Close::No);
       });
     };
-    server_.dispatch(match.route, Request{m, target.path, target.query, match.arg},
+    server_.dispatch(match.route, Request{m, target.path, target.query, match.arg, peer_},
                      std::move(respond));
   }
 
@@ -166,10 +225,13 @@ class Session : public std::enable_shared_from_this<Session> {
     auto& res = response_.emplace(static_cast<bhttp::status>(r.status), m.version());
     res.set(bhttp::field::content_type, r.contentType);
     for (const auto& [name, value] : r.headers) res.insert(name, value);
+    res.set("X-Content-Type-Options", "nosniff");
     res.body() = std::move(r.body);
-    const bool keep = close == Close::No && m.keep_alive();
+    const bool keep = close == Close::No && m.keep_alive() && !server_.draining;
     res.keep_alive(keep);
     res.prepare_payload();
+    // A HEAD answer: the GET answer's header, its Content-Length included, without the body.
+    if (m.method() == bhttp::verb::head) res.body().clear();
     closing_ = keep ? Close::No : (close == Close::No ? Close::Plain : close);
     stream_.expires_after(server_.limits().writeTimeout);
     bhttp::async_write(stream_, res, [self = shared_from_this()](beast::error_code ec, std::size_t) {
@@ -209,6 +271,9 @@ class Session : public std::enable_shared_from_this<Session> {
 
   Server::State& server_;
   beast::tcp_stream stream_;
+  const std::string peer_;
+  std::optional<std::list<std::weak_ptr<Session>>::iterator> entry_;  // when counted
+  bool waitingIdle_ = false;  // a read is pending and no byte of a request has come
   beast::flat_buffer buffer_;
   RequestReader reader_;
   std::optional<bhttp::response<bhttp::string_body>> response_;
@@ -276,14 +341,16 @@ void Server::accept() {
       return;
     }
     socket.set_option(tcp::no_delay(true), ec);
-    const bool room = s.open.load() < s.limits().maxConnections;
-    if (room) s.open.fetch_add(1);
-    auto session = std::make_shared<Session>(std::move(socket), s, room);
-    asio::dispatch(session->executor(), [session, room] {
-      if (room) {
-        session->serve();
-      } else {
-        session->refuseBusy();
+    const auto remote = socket.remote_endpoint(ec);
+    std::string peer = ec ? std::string() : remote.address().to_string();
+    const Admission admission = s.admit(peer);
+    auto session = std::make_shared<Session>(std::move(socket), std::move(peer), s);
+    if (admission == Admission::Served) session->enlist();
+    asio::dispatch(session->executor(), [session, admission] {
+      switch (admission) {
+        case Admission::Served: return session->serve();
+        case Admission::Busy: return session->refuseBusy("too many connections");
+        case Admission::AddressBusy: return session->refuseBusy("too many connections from one address");
       }
     });
     accept();
@@ -291,11 +358,26 @@ void Server::accept() {
 }
 
 void Server::start() {
+  std::latch ready(threadCount_);
+  std::mutex failMutex;
+  std::string failure;
   for (unsigned i = 0; i < threadCount_; ++i) {
-    workers_.emplace_back([this] {
+    workers_.emplace_back([&, this] {
+      try {
+        if (state_->options.threadStart) state_->options.threadStart();
+      } catch (const std::exception& e) {
+        const std::lock_guard lock(failMutex);
+        if (failure.empty()) failure = e.what();
+      }
+      ready.count_down();
       state_->ioc.run();
       if (state_->options.threadExit) state_->options.threadExit();
     });
+  }
+  ready.wait();
+  if (!failure.empty()) {
+    stop();
+    throw std::runtime_error(failure);
   }
 }
 
@@ -306,6 +388,29 @@ void Server::stop() {
   workers_.clear();
   beast::error_code ignored;
   state_->acceptor.close(ignored);
+}
+
+std::size_t Server::drain(std::chrono::milliseconds deadline) {
+  State& s = *state_;
+  const auto until = Clock::now() + deadline;
+  s.draining = true;
+  std::promise<void> closed;
+  asio::post(s.acceptor.get_executor(), [&] {
+    beast::error_code ignored;
+    s.acceptor.close(ignored);
+    closed.set_value();
+  });
+  closed.get_future().wait();
+  std::vector<std::shared_ptr<Session>> live;
+  {
+    std::lock_guard lock(s.mutex);
+    for (const auto& weak : s.sessions)
+      if (auto session = weak.lock()) live.push_back(std::move(session));
+  }
+  for (auto& session : live) asio::post(session->executor(), [session] { session->onDrain(); });
+  live.clear();
+  while (s.open.load() > 0 && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return s.open.load();
 }
 
 std::size_t Server::openConnections() const { return state_->open.load(); }

@@ -26,6 +26,7 @@ struct Request {
   std::string_view path;
   std::string_view query;  // without the '?'
   std::string_view arg;    // the route's "{}" segment
+  std::string_view peer;   // the connection's remote address, e.g. "127.0.0.1"
 };
 
 struct Response {
@@ -54,6 +55,9 @@ struct ServerOptions {
   Limits limits;
   unsigned threads = 0;  // 0: one per processor this process may run on
   std::function<void(const LogLine&)> log;
+  // Runs on each worker thread before it serves (e.g. to open its database
+  // connection); when it throws on any thread, start() fails.
+  std::function<void()> threadStart;
   // Runs on each worker thread as it ends (e.g. to close its database connection).
   std::function<void()> threadExit;
 };
@@ -73,10 +77,16 @@ class Server {
   // Binds and listens; port 0 takes a free port. Returns the bound port.
   // Throws std::system_error when the address cannot be bound.
   [[nodiscard]] std::uint16_t listen(const std::string& address, std::uint16_t port);
-  // Starts the worker threads.
+  // Starts the worker threads once each has run its threadStart; when one
+  // of those throws, stops them and throws std::runtime_error with its reason.
   void start();
   // Closes the listener and every connection and joins the workers.
   void stop();
+  // Stops accepting, answers every request already read (and those that
+  // arrive on open connections meanwhile, with "Connection: close"), closes
+  // idle connections, and returns once none is open or `deadline` passes.
+  // stop() remains to be called. Returns the connections still open.
+  std::size_t drain(std::chrono::milliseconds deadline);
 
   unsigned threads() const { return threadCount_; }
   std::size_t openConnections() const;

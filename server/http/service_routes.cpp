@@ -8,7 +8,7 @@ namespace facets::http {
 
 std::span<const RouteSpec> serviceRoutes() {
   using boost::beast::http::verb;
-  static constexpr std::array<RouteSpec, 12> routes = {{
+  static constexpr std::array<RouteSpec, 14> routes = {{
       {kCheckNovus, verb::post, web::kCheckNovusPath},
       {kCheckUser, verb::post, web::kCheckUserPath},
       {kSaveData, verb::post, web::kSaveDataPath},
@@ -21,6 +21,8 @@ std::span<const RouteSpec> serviceRoutes() {
       {kReportStudent, verb::get, "/relatorio/aluno/{}"},
       {kReportLogin, verb::post, "/relatorio/login"},
       {kReportLogout, verb::post, "/relatorio/sair"},
+      {kHealth, verb::get, "/healthz"},
+      {kReportExport, verb::get, "/relatorio/exportar.csv"},
   }};
   return routes;
 }

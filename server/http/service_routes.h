@@ -19,6 +19,8 @@ enum ServiceRoute : int {
   kReportStudent,  // /relatorio/aluno/ID
   kReportLogin,
   kReportLogout,
+  kHealth,  // /healthz: whether the store answers
+  kReportExport,  // /relatorio/exportar.csv: a class as CSV
 };
 
 std::span<const RouteSpec> serviceRoutes();

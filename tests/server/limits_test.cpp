@@ -220,6 +220,8 @@ using ConcurrentUploadsTest = ServiceTest;
 
 TEST_F(ConcurrentUploadsTest, TwoThousandDistinctStudentsAtOnceAreAllStored) {
   http::raiseOpenFileLimit();
+  // All from one address, as through a proxy.
+  start("[limits]\nconnections_per_address=10000\n");
   constexpr int kStudents = 2000;
   std::vector<std::string> requests;
   for (int i = 0; i < kStudents; ++i)

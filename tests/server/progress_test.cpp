@@ -47,7 +47,7 @@ TEST_F(ProgressTest, UploadIsConfirmedByThePhraseFromTheSecondCharacter) {
 TEST_F(ProgressTest, DownloadGivesTheUploadedRowAsTexts) {
   std::vector<std::string> v = values(3);
   v[0] = "2147483647";
-  v[1] = "-2147483648";
+  v[1] = "0";  // the least a counter may be
   v[2] = "007";  // decimal with leading zeros
   ASSERT_EQ(upload("NULL", "ana.souza@partner.test", v).status, 200);
 
@@ -102,8 +102,9 @@ TEST_F(ProgressTest, AnUploadReplacesTheStudentsRowOnly) {
 
 TEST_F(ProgressTest, CounterThatIsNotA32BitIntegerIsRefusedAndNothingStored) {
   ASSERT_EQ(upload("1001", "ana.souza@partner.test", values(1)).status, 200);
+  // Counts and seconds below zero are refused as well.
   for (const std::string bad : {"abc", "", "1.5", "2147483648", "-2147483649", " 5", "5 ", "+5",
-                                "0x10", "1e3", "\xEF\xBC\x91" /* full-width 1 */}) {
+                                "0x10", "1e3", "\xEF\xBC\x91" /* full-width 1 */, "-1", "-2147483648"}) {
     for (const std::size_t at : {std::size_t{0}, counters().size() - 1}) {
       SCOPED_TRACE("\"" + bad + "\" as " + counters()[at].field);
       std::vector<std::string> v = values(9);

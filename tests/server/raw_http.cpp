@@ -32,6 +32,12 @@ void runFor(asio::io_context& io, tcp::socket& socket, std::chrono::milliseconds
 
 RawConnection::RawConnection(std::uint16_t port) : socket_(io_) { socket_.connect(loopback(port)); }
 
+RawConnection::RawConnection(std::uint16_t port, const std::string& from) : socket_(io_) {
+  socket_.open(tcp::v4());
+  socket_.bind({asio::ip::make_address(from), 0});
+  socket_.connect(loopback(port));
+}
+
 bool RawConnection::send(std::string_view bytes) {
   boost::system::error_code ec;
   asio::write(socket_, asio::buffer(bytes.data(), bytes.size()), ec);

@@ -23,6 +23,8 @@ using namespace std::chrono_literals;
 class RawConnection {
  public:
   explicit RawConnection(std::uint16_t port);
+  // From a chosen local address, e.g. "127.0.0.2" (all of 127/8 is loopback).
+  RawConnection(std::uint16_t port, const std::string& from);
 
   // False once the service has closed the connection (or reset it).
   [[nodiscard]] bool send(std::string_view bytes);

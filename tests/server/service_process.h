@@ -16,6 +16,10 @@ class ServiceProcess {
   ~ServiceProcess();
   // Stops it with SIGTERM and waits for it to end.
   void stop();
+  // Sends SIGTERM and returns; exited() waits up to `ms` for the end.
+  void terminate() { process_.terminate(); }
+  bool exited(int ms) { return process_.state() == QProcess::NotRunning || process_.waitForFinished(ms); }
+  int exitCode() const { return process_.exitCode(); }
 
   std::uint16_t port() const { return port_; }
   // A memory figure of /proc/PID/status in KiB ("VmRSS", "VmHWM"), or -1.
