@@ -4,18 +4,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 
+#include "database_file.h"
 #include "school_service.h"
 #include "service_config.h"
-#include "service_log.h"
 #include "stderr_log.h"
 
 namespace {
-
-constexpr char kDatabaseName[] = "school-service.sqlite";
 
 int failWith(const QString& message) {
   std::fprintf(stderr, "facets-school-service: %s\n", qPrintable(message));
@@ -52,7 +49,7 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption dataOption(
       QStringLiteral("data-dir"),
       QStringLiteral("Folder for the SQLite database (%1) when --db is not given.")
-          .arg(QLatin1String(kDatabaseName)),
+          .arg(QLatin1String(facets::service::kDatabaseName)),
       QStringLiteral("DIR"));
   const QCommandLineOption listenOption(QStringLiteral("listen"), QStringLiteral("Address to listen on."),
                                         QStringLiteral("ADDRESS"), QStringLiteral("127.0.0.1"));
@@ -65,11 +62,11 @@ int main(int argc, char* argv[]) {
   const auto config = facets::service::loadConfig(parser.value(configOption), &error);
   if (!config) return failWith(error);
 
-  QString database = parser.value(dbOption);
-  if (database.isEmpty() && config->storeKind == facets::service::StoreKind::Sqlite) {
-    const QString folder = parser.isSet(dataOption) ? parser.value(dataOption) : config->configDir;
-    if (!QDir().mkpath(folder)) return failWith(QStringLiteral("cannot create the folder ") + folder);
-    database = QDir(folder).filePath(QLatin1String(kDatabaseName));
+  QString database;
+  try {
+    database = facets::service::sqliteFileFor(*config, parser.value(dbOption), parser.value(dataOption));
+  } catch (const std::exception& e) {
+    return failWith(QString::fromUtf8(e.what()));
   }
   const QHostAddress address(parser.value(listenOption));
   if (address.isNull()) return failWith(QStringLiteral("not an IP address: ") + parser.value(listenOption));
@@ -79,18 +76,13 @@ int main(int argc, char* argv[]) {
 
   try {
     facets::service::SchoolService service(
-        *config, database.isEmpty() ? QString() : QFileInfo(database).absoluteFilePath());
+        *config, database);
     if (service.listen(address, static_cast<quint16>(port)) == 0)
       return failWith(QStringLiteral("cannot listen on %1 port %2").arg(address.toString()).arg(port));
     std::printf("listening on %s\n", qPrintable(service.baseUrl()));
     std::fflush(stdout);
     int signal = 0;
     sigwait(&stopSignals, &signal);
-    // No new connections; what was read is answered, idle connections close.
-    // A request begun may take its read and write timeouts to finish.
-    qCInfo(lcService, "stopping: answering the requests under way");
-    const auto left = service.drain(std::chrono::seconds(2 * config->readTimeoutSeconds + 1));
-    if (left > 0) qCWarning(lcService, "stopping with %zu connections still open", left);
     return 0;
   } catch (const std::exception& e) {
     return failWith(QString::fromUtf8(e.what()));

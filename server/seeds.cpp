@@ -5,16 +5,12 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "link_keys.h"
+
 namespace facets::service {
 namespace {
 
 using nlohmann::json;
-
-constexpr std::array kLinkKeys = {
-    "facets1-link1-matricula", "facets1-link2-matricula", "facets1-link3-matricula",
-    "facets1-link4-matricula", "facets1-link1-email",     "facets1-link2-email",
-    "facets1-link3-email",     "facets1-link4-email",
-};
 
 [[noreturn]] void bad(const QString& path, const std::string& what) {
   throw std::runtime_error(path.toStdString() + ": " + what);

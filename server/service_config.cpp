@@ -112,6 +112,7 @@ std::optional<ServiceConfig> loadConfig(const QString& iniPath, QString* error) 
   config.linksBaseUrl = setting(ini, "links/base_url");
   config.reportAdminToken = ini.value(QStringLiteral("report/admin_token")).toString();
   config.reportCards = seedPath(ini, dir, "report/cards");
+  config.sqliteFile = seedPath(ini, dir, "store/sqlite_file");
   if (!readNumber(ini, "limits/max_body_bytes", config.maxBodyBytes, error) ||
       !readNumber(ini, "limits/max_header_bytes", config.maxHeaderBytes, error) ||
       !readNumber(ini, "limits/read_timeout_seconds", config.readTimeoutSeconds, error) ||

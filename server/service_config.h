@@ -39,6 +39,7 @@ struct ServiceConfig {
   int listenBacklog = 4096;              // listen_backlog
   int threads = 0;                       // server/threads; 0: one per processor
   StoreKind storeKind = StoreKind::Sqlite;
+  QString sqliteFile;  // store/sqlite_file, absolute; empty: the default place
   PostgresSettings postgres;
   // report/admin_token: the teacher report's token; empty turns the report off.
   QString reportAdminToken;

@@ -108,8 +108,16 @@ class SqlStore final : public Store {
   bool sessionValid(const std::string& key, std::int64_t now) const override;
   void endSession(const std::string& key) override;
 
-  void connectThread() override;
-  bool answers() const override;
+  // sql_store_admin.cpp
+  int importStudents(const std::vector<Student>& students) override;
+  std::vector<Student> students() const override;
+  std::vector<DirectoryEntry> directoryEntries() const override;
+  void addDirectoryRow(const std::string& rowJson) override;
+  void removeDirectoryRow(std::int64_t position) override;
+  void setLink(const std::string& key, const std::string& tmpl) override;
+  bool removeLink(const std::string& key) override;
+  void endAllSessions() override;
+
   void releaseThread() override;
   void stopWriting() override;
 
@@ -149,6 +157,8 @@ class SqlStore final : public Store {
   void seed(const char* table, Fn&& insertRows);
   std::optional<Progress> readOne(QSqlQuery& q) const;
   void writeBatch(const std::vector<Progress>& rows);
+  template <typename Fn>
+  void inAdminTransaction(Fn&& fn);  // sql_store_admin.cpp
   void keepUp();
 
   const SqlDialect dialect_;

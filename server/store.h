@@ -42,6 +42,18 @@ struct Progress {
 
 using Links = std::vector<std::pair<std::string, std::string>>;  // key, template
 
+// An account as the school enrols it, with the branch the student belongs to.
+struct Student {
+  Account account;
+  std::string branch;
+};
+
+// A row of the branch directory and its place in the directory's order.
+struct DirectoryEntry {
+  std::int64_t position = 0;
+  std::string rowJson;
+};
+
 // Orders of the progress list; each maps to a fixed ORDER BY term.
 enum class ProgressOrder {
   Matricula,
@@ -92,12 +104,19 @@ class Store {
   virtual bool sessionValid(const std::string& key, std::int64_t now) const = 0;
   virtual void endSession(const std::string& key) = 0;
 
-  // Opens the calling thread's connection now, so a database that refuses
-  // the process its connections stops the start instead of failing requests
-  // later; throws StoreError with the database's reason.
-  virtual void connectThread() = 0;
-  // Whether the database answers a query now (the health check).
-  virtual bool answers() const = 0;
+  // The school's own records, kept by the administration command
+  // (facets-school-admin). Importing adds each student or updates the
+  // account with the same login (any case), all in one transaction; it
+  // returns how many were added.
+  virtual int importStudents(const std::vector<Student>& students) = 0;
+  virtual std::vector<Student> students() const = 0;  // by login
+  virtual std::vector<DirectoryEntry> directoryEntries() const = 0;
+  virtual void addDirectoryRow(const std::string& rowJson) = 0;
+  virtual void removeDirectoryRow(std::int64_t position) = 0;
+  // Sets the template of `key`, or adds the key at the end.
+  virtual void setLink(const std::string& key, const std::string& tmpl) = 0;
+  virtual bool removeLink(const std::string& key) = 0;  // false: no such key
+  virtual void endAllSessions() = 0;
 
   // Closes what the calling thread opened; threads that used the store call
   // it as they end.

@@ -1,0 +1,10 @@
+#include "admin.h"
+
+namespace facets::service::admin {
+
+std::vector<CommandGroup> commandGroups() {
+  return {studentCommands(), branchCommands(), linkCommands(),
+          tokenCommands(),   progressCommands(), schemaCommands()};
+}
+
+}  // namespace facets::service::admin
