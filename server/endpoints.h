@@ -11,6 +11,7 @@
 
 #include "core/pure/form.h"
 #include "known_identity.h"
+#include "known_identity.h"
 #include "service_config.h"
 #include "store.h"
 
@@ -49,6 +50,9 @@ using RequiredFields = std::vector<std::string_view>;
 
 // The body of a refused account check: exactly 25 characters.
 inline constexpr char kRefusal[] = "Nenhuma conta encontrada.";
+// The body of a refused upload: not the save confirmation, so the app shows
+// its "save failed" message.
+inline constexpr char kUnknownStudent[] = "\"aluno n\xC3\xA3o cadastrado\"";
 // The body of a refused upload: not the save confirmation, so the app shows
 // its "save failed" message.
 inline constexpr char kUnknownStudent[] = "\"aluno n\xC3\xA3o cadastrado\"";

@@ -4,12 +4,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 
 #include "database_file.h"
 #include "school_service.h"
 #include "service_config.h"
+#include "service_log.h"
 #include "stderr_log.h"
 
 namespace {
@@ -83,6 +85,11 @@ int main(int argc, char* argv[]) {
     std::fflush(stdout);
     int signal = 0;
     sigwait(&stopSignals, &signal);
+    // No new connections; what was read is answered, idle connections close.
+    // A request begun may take its read and write timeouts to finish.
+    qCInfo(lcService, "stopping: answering the requests under way");
+    const auto left = service.drain(std::chrono::seconds(2 * config->readTimeoutSeconds + 1));
+    if (left > 0) qCWarning(lcService, "stopping with %zu connections still open", left);
     return 0;
   } catch (const std::exception& e) {
     return failWith(QString::fromUtf8(e.what()));

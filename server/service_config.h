@@ -2,6 +2,7 @@
 // Settings of the school service, read from its INI file.
 #include <QString>
 #include <QStringList>
+#include <QStringList>
 #include <QtGlobal>
 #include <optional>
 
@@ -47,6 +48,16 @@ struct ServiceConfig {
   // report/cards: the app's vocabulary content, for the card titles; absolute,
   // empty: the cards are numbered.
   QString reportCards;
+  // What a client may do, per address ([limits]); behind proxies the
+  // address is the one they forward.
+  int lookupsPerMinute = 60;          // lookups_per_minute: account checks
+  int reportFailuresPerHour = 20;     // report_failures_per_hour: failed report sign-ins
+  int connectionsPerAddress = 500;    // connections_per_address
+  QStringList trustedProxies;         // server/trusted_proxies: addresses whose X-Forwarded-For is read
+  // [identity]: progress is kept only for known students unless known_only=false.
+  bool uploadsKnownOnly = true;       // known_only
+  QStringList acceptedEmailDomains;   // email_domains: every address of these is known
+  bool reportSecureCookie = false;    // report/secure_cookie: the session cookie only over HTTPS
   // What a client may do, per address ([limits]); behind proxies the
   // address is the one they forward.
   int lookupsPerMinute = 60;          // lookups_per_minute: account checks

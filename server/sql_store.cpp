@@ -3,7 +3,9 @@
 #include <QAtomicInt>
 #include <QSqlError>
 #include <QVariant>
+#include <algorithm>
 #include <charconv>
+#include <tuple>
 
 #include "progress_fields.h"
 
@@ -68,6 +70,18 @@ QString timeSum(const std::string& prefix) {
   return QLatin1Char('(') + columns.join(QStringLiteral(" + ")) + QLatin1Char(')');
 }
 
+// A batch in the order of its keys: every process writes its rows in that
+// order, so two batches that touch the same rows take their locks in the
+// same order and cannot deadlock. Uploads of one student keep their order,
+// so the last one wins.
+std::vector<Progress> inKeyOrder(const std::vector<Progress>& batch) {
+  std::vector<Progress> sorted = batch;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Progress& a, const Progress& b) {
+    return std::tie(a.matricula, a.email) < std::tie(b.matricula, b.email);
+  });
+  return sorted;
+}
+
 QString newConnectionName() {
   static QAtomicInt next;
   return QStringLiteral("facets-service-%1").arg(next.fetchAndAddRelaxed(1));
@@ -106,8 +120,8 @@ SqlStore::~SqlStore() {
 
 SqlStore::SqlStore(SqlDialect dialect) : dialect_(std::move(dialect)) {
   migrate();
-  writer_ = std::make_unique<GroupCommit>([this](const std::vector<Progress>& rows) { writeBatch(rows); },
-                                          [this] { releaseThread(); });
+  writer_ = std::make_unique<GroupCommit>([this](const std::vector<Progress>& rows) { writeBatch(inKeyOrder(rows)); },
+                                          [this] { releaseThread(); }, 512, [this] { connectThread(); });
   if (!dialect_.upkeep.isEmpty()) upkeep_ = std::thread([this] { keepUp(); });
 }
 
@@ -118,7 +132,7 @@ void SqlStore::keepUp() {
     try {
       exec(connection(), dialect_.upkeep, "upkeep");
     } catch (const StoreError&) {
-      // Tried again next time; the writer's own checkpoint is the backstop.
+      // Tried again next time.
     }
     lock.lock();
   }
@@ -309,6 +323,27 @@ bool SqlStore::hasRows(Connection& c, const char* table) const {
   run(c, q, "count");
   if (!q.next()) throw StoreError("count: no answer");
   return q.value(0).toBool();
+}
+
+void SqlStore::connectThread() {
+  try {
+    connection();
+  } catch (const StoreError& e) {
+    throw StoreError(std::string("the database refused a connection of the service's own (one per worker "
+                                 "thread and one for the writer): ") + e.what());
+  }
+}
+
+bool SqlStore::answers() const {
+  try {
+    // A read of a table, so SQLite reaches its file.
+    return withConnection([&](Connection& c) {
+      hasRows(c, "links");
+      return true;
+    });
+  } catch (const StoreError&) {
+    return false;
+  }
 }
 
 bool SqlStore::hasAccounts() const {

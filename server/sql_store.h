@@ -118,6 +118,8 @@ class SqlStore final : public Store {
   bool removeLink(const std::string& key) override;
   void endAllSessions() override;
 
+  void connectThread() override;
+  bool answers() const override;
   void releaseThread() override;
   void stopWriting() override;
 

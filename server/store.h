@@ -118,6 +118,13 @@ class Store {
   virtual bool removeLink(const std::string& key) = 0;  // false: no such key
   virtual void endAllSessions() = 0;
 
+  // Opens the calling thread's connection now, so a database that refuses
+  // the process its connections stops the start instead of failing requests
+  // later; throws StoreError with the database's reason.
+  virtual void connectThread() = 0;
+  // Whether the database answers a query now (the health check).
+  virtual bool answers() const = 0;
+
   // Closes what the calling thread opened; threads that used the store call
   // it as they end.
   virtual void releaseThread() = 0;

@@ -168,7 +168,9 @@ void ServiceTest::start(const QByteArray& extraIni) {
   writeFile(iniPath(), QByteArray("[tokens]\naccount=") + kAccountToken + "\nemail_check=" + kEmailToken +
                            "\n[partner]\nmail_domain=" + kDomain +
                            "\n[seed]\naccounts=../seeds/accounts.json\ndirectory=../seeds/directory.json"
-                           "\nlinks=../seeds/links.json\n" +
+                           "\nlinks=../seeds/links.json\n"
+                           // The tests' students who have no partner account.
+                           "[identity]\nemail_domains=escola.test\n" +
                            storeIni(postgresDatabase_) + extraIni);
   service_ = another();
   ASSERT_TRUE(service_);
