@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/pure/form.h"
+#include "history.h"
 #include "lesson_pages.h"
 #include "progress_fields.h"
 
@@ -97,6 +98,7 @@ Endpoints::Endpoints(ServiceConfig config, Store& store)
       store_(store),
       accountToken_(config_.accountToken),
       emailCheckToken_(config_.emailCheckToken),
+      zone_(schoolZone(config_.reportTimeZone)),
       identity_(config_, store) {}
 
 std::variant<Endpoints::Fields, Reply> Endpoints::acceptForm(const QByteArray& body, const Token& token,
@@ -175,6 +177,7 @@ std::variant<Progress, Reply> Endpoints::readUpload(const QByteArray& body) cons
   p.matricula = f[1];
   p.email = f[2];
   p.uploadedAt = utcNow();
+  p.day = dayIn(p.uploadedAt, zone_);
   p.values.reserve(counters().size());
   for (std::size_t i = 0; i < counters().size(); ++i) {
     const auto value = parseCounter(f[kFirstCounter + i]);

@@ -3,6 +3,7 @@
 // body in, a status, content type and body out.
 #include <QByteArray>
 #include <QString>
+#include <QTimeZone>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,9 +54,6 @@ inline constexpr char kRefusal[] = "Nenhuma conta encontrada.";
 // The body of a refused upload: not the save confirmation, so the app shows
 // its "save failed" message.
 inline constexpr char kUnknownStudent[] = "\"aluno n\xC3\xA3o cadastrado\"";
-// The body of a refused upload: not the save confirmation, so the app shows
-// its "save failed" message.
-inline constexpr char kUnknownStudent[] = "\"aluno n\xC3\xA3o cadastrado\"";
 
 class Endpoints {
  public:
@@ -93,6 +91,7 @@ class Endpoints {
   Store& store_;
   QString ownBaseUrl_;
   Token accountToken_;
+  QTimeZone zone_;  // the school's, for an upload's day
   Token emailCheckToken_;
   KnownIdentity identity_;
 };

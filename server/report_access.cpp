@@ -37,14 +37,22 @@ bool ReportAccess::bearerAccepted(const QByteArray& authorization) const {
   return !token.isEmpty() && tokenAccepted(std::string_view(token.constData(), token.size()));
 }
 
-QByteArray ReportAccess::startSession(Clock::time_point now) {
+QByteArray ReportAccess::startSession(Clock::time_point now, std::int64_t teacherId) {
   std::array<quint32, 8> random{};
   QRandomGenerator::system()->fillRange(random.data(), random.size());
   const QByteArray id =
       QByteArray(reinterpret_cast<const char*>(random.data()), sizeof random)
           .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-  store_.addSession(digest(id), millis(now + lifetime_), millis(now));
+  if (teacherId > 0)
+    store_.addTeacherSession(digest(id), teacherId, millis(now + lifetime_), millis(now));
+  else
+    store_.addSession(digest(id), millis(now + lifetime_), millis(now));
   return id;
+}
+
+std::optional<ReportReader> ReportAccess::sessionReader(const QByteArray& id, Clock::time_point now) const {
+  if (id.isEmpty()) return std::nullopt;
+  return store_.sessionReader(digest(id), millis(now));
 }
 
 bool ReportAccess::sessionValid(const QByteArray& id, Clock::time_point now) const {

@@ -17,7 +17,9 @@ constexpr int kBarHeight = 18;
 
 }  // namespace
 
-QString barChart(const QString& area, const QString& title, const std::vector<Bar>& bars) {
+QString barChart(const QString& area, const QString& title, const std::vector<Bar>& bars,
+                 QString (*format)(std::int64_t seconds)) {
+  if (!format) format = &minutesAndSeconds;
   const auto n = [](std::int64_t v) { return QString::number(v); };
   std::int64_t longest = 0;
   for (const Bar& bar : bars) longest = std::max(longest, bar.seconds);
@@ -34,7 +36,7 @@ QString barChart(const QString& area, const QString& title, const std::vector<Ba
     const QString barY = n(y + (kRowHeight - kBarHeight) / 2);
     const QString textY = n(y + kRowHeight / 2 + 5);
     const QString label = escape(bar.label);
-    const QString time = minutesAndSeconds(bar.seconds);
+    const QString time = format(bar.seconds);
     svg += 
                u"<g class=\"row\"><text class=\"label\" x=\"%1\" y=\"%2\" text-anchor=\"end\">"
                "%3</text>"_s

@@ -15,6 +15,8 @@ struct Bar {
 // `area` is the CSS class giving the bars their colour ("ww", "ar", "mv");
 // `title` names the chart for screen readers. Bar lengths are relative to the
 // longest time; a time of zero or less draws no bar, only its numbers.
-QString barChart(const QString& area, const QString& title, const std::vector<Bar>& bars);
+// `format` writes each bar's value (by default as minutes:seconds and seconds).
+QString barChart(const QString& area, const QString& title, const std::vector<Bar>& bars,
+                 QString (*format)(std::int64_t seconds) = nullptr);
 
 }  // namespace facets::service::html

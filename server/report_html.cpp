@@ -82,6 +82,56 @@ svg.bars.mv rect.bar { fill: var(--mv); }
   border: 0; border-radius: 8px; padding: 10px; cursor: pointer; }
 .login .error { color: #b91c1c; background: #fef2f2; border: 1px solid #fecaca; border-radius: 8px;
   padding: 8px 12px; }
+.login details.admin { margin-top: 18px; border-top: 1px solid var(--line); padding-top: 12px; }
+.login details.admin summary { cursor: pointer; color: var(--muted); margin-bottom: 12px; }
+.top form { display: flex; align-items: center; gap: 12px; }
+.top .who { opacity: .9; }
+.filters { display: flex; flex-wrap: wrap; gap: 12px; align-items: flex-end; margin-bottom: 14px; }
+.filters label { display: flex; flex-direction: column; font-size: 13px; font-weight: 600; color: #374151;
+  gap: 4px; }
+.filters select, .filters input { font: inherit; font-weight: 400; padding: 7px 10px; min-width: 150px;
+  border: 1px solid #cbd5e1; border-radius: 8px; background: #fff; }
+.filters button, a.export { font: inherit; font-weight: 600; color: #fff; background: var(--accent); border: 0;
+  border-radius: 8px; padding: 8px 16px; cursor: pointer; }
+a.export { display: inline-block; }
+.legend { margin: 0 0 14px; color: #374151; font-size: 14px; }
+.legend summary { cursor: pointer; color: var(--accent); }
+.legend ul { margin: 8px 0 0; padding-left: 20px; }
+.bar { display: flex; justify-content: space-between; align-items: center; gap: 12px; flex-wrap: wrap;
+  margin-bottom: 10px; }
+.pager { display: flex; gap: 14px; align-items: center; color: var(--muted); margin: 10px 0; }
+td.name a { font-weight: 600; }
+td .login { display: block; color: var(--muted); font-size: 12px; overflow-wrap: anywhere; }
+.muted { color: var(--muted); }
+.badge { display: inline-block; background: #fff4e5; color: #9a4d00; border: 1px solid #f5c98a;
+  border-radius: 999px; padding: 1px 10px; font-size: 12px; white-space: nowrap; }
+tr.not-started td { color: #6b7280; }
+tfoot tr.totals td { background: #eef3ff; font-weight: 600; border-top: 2px solid #c7d5f5; }
+td.num { white-space: nowrap; }
+table.days th, table.days td { padding: 6px 10px; }
+.card.weeks { border-color: #7c4dcc; }
+svg.bars.weeks rect.bar { fill: #7c4dcc; }
+@media (max-width: 760px) {
+  .top .inner { padding: 16px; flex-wrap: wrap; }
+  .top h1 { font-size: 20px; }
+  main { padding: 14px 12px 32px; }
+  .filters label, .filters select, .filters input { width: 100%; }
+  .filters button { width: 100%; }
+  .panel { overflow: visible; background: transparent; box-shadow: none; }
+  table.students thead, table.days thead { display: none; }
+  table.students, table.students tbody, table.students tfoot, table.students tr, table.students td,
+  table.days, table.days tbody, table.days tr, table.days td { display: block; width: 100%; }
+  table.students tr, table.days tr { background: var(--paper); border-radius: 12px; margin-bottom: 12px;
+    padding: 8px 12px; box-shadow: 0 1px 3px rgba(15,23,42,.1); }
+  table.students td, table.days td { display: flex; justify-content: space-between; gap: 12px;
+    border-bottom: 1px solid var(--line); padding: 6px 0; text-align: right; white-space: normal; }
+  table.students td:last-child, table.days td:last-child { border-bottom: 0; }
+  table.students td::before, table.days td::before { content: attr(data-label); font-weight: 600;
+    color: #374151; text-align: left; }
+  table.students td.name { display: block; text-align: left; font-size: 16px; }
+  table.students td.name::before { content: none; }
+  tfoot tr.totals td:empty { display: none; }
+}
 )css";
 
 }  // namespace
@@ -107,12 +157,27 @@ QString minutesAndSeconds(std::int64_t seconds) {
   return u"%1 (%2 s)"_s.arg(minutesSeconds(seconds)).arg(seconds);
 }
 
-QString uploadTime(const std::string& iso) {
+QString uploadTimeText(const std::string& iso, const QTimeZone& zone) {
   const QString text = QString::fromStdString(iso);
   const QDateTime when = QDateTime::fromString(text, Qt::ISODate);
-  if (!when.isValid()) return escape(text);
-  return u"<time datetime=\"%1\">%2 UTC</time>"_s
-      .arg(escape(text), when.toUTC().toString(u"dd/MM/yyyy HH:mm"));
+  if (!when.isValid()) return text;
+  return when.toTimeZone(zone).toString(u"dd/MM/yyyy HH:mm");
+}
+
+QString uploadTime(const std::string& iso, const QTimeZone& zone) {
+  const QString text = QString::fromStdString(iso);
+  if (!QDateTime::fromString(text, Qt::ISODate).isValid()) return escape(text);
+  return u"<time datetime=\"%1\">%2</time>"_s.arg(escape(text), uploadTimeText(iso, zone));
+}
+
+QString minutesText(std::int64_t seconds) {
+  if (seconds <= 0) return u"0 min"_s;
+  if (seconds < 60) return u"< 1 min"_s;
+  return u"%1 min"_s.arg((seconds + 30) / 60);
+}
+
+QString shown(const std::string& text) {
+  return text.empty() || text == "NULL" ? u"—"_s : escape(text);
 }
 
 QByteArray page(const QString& title, const QString& body) {

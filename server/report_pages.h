@@ -1,8 +1,10 @@
 #pragma once
-// The report's pages: the login form, the list of students and one
-// student's times. Every stored value is escaped on the way in.
+// The report's pages: the login form, one student's page and the frame the
+// pages share. Every stored value is escaped on the way in.
 #include <QByteArray>
 #include <QString>
+#include <QTimeZone>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,20 +12,24 @@
 
 namespace facets::service::html {
 
-struct ListSort {
-  ProgressOrder order = ProgressOrder::Email;
-  bool descending = false;
+QByteArray loginPage(const QString& message = {});
+// The top of a page: `heading` and `subtitle` are markup, `reader` text
+// (who is signed in), `back` markup (a link, or empty).
+QString header(const QString& heading, const QString& subtitle, const QString& reader, const QString& back);
+
+struct StudentView {
+  Progress row;
+  std::optional<Enrolment> enrolment;
+  std::vector<HistoryDay> history;  // oldest first
+  QString firstWeek;  // Monday of the chart's first week, "yyyy-MM-dd"
+  QString thisWeek;   // Monday of this week
+  QTimeZone zone;
+  QString reader;
 };
 
-// The list order named by the "sort" and "dir" parameters. Only the names of
-// the table's columns are known; any other gives the default order.
-ListSort listSort(const QString& column, const QString& direction);
-
-QByteArray loginPage(const QString& message = {});
-QByteArray listPage(const std::vector<Progress>& rows, const ListSort& sort);
 // `cardTitles[i]` names the vocabulary card whose time is the i-th card
 // counter; missing or empty titles are given as "Cartão N".
-QByteArray studentPage(const Progress& row, const std::vector<std::string>& cardTitles);
+QByteArray studentPage(const StudentView& view, const std::vector<std::string>& cardTitles);
 QByteArray notFoundPage();
 
 }  // namespace facets::service::html

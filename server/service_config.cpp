@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QHostAddress>
+#include <QTimeZone>
 #include <limits>
 
 #include "ini_file.h"
@@ -146,6 +147,11 @@ std::optional<ServiceConfig> loadConfig(const QString& iniPath, QString* error) 
   config.linksBaseUrl = setting(ini, "links/base_url");
   config.reportAdminToken = ini.value(QStringLiteral("report/admin_token")).toString();
   config.reportCards = seedPath(ini, dir, "report/cards");
+  config.reportTimeZone = setting(ini, "report/time_zone");
+  if (!config.reportTimeZone.isEmpty() && !QTimeZone(config.reportTimeZone.toUtf8()).isValid()) {
+    *error = QStringLiteral("report/time_zone is no known time zone: %1").arg(config.reportTimeZone);
+    return std::nullopt;
+  }
   config.sqliteFile = seedPath(ini, dir, "store/sqlite_file");
   if (!readNumber(ini, "limits/max_body_bytes", config.maxBodyBytes, error) ||
       !readNumber(ini, "limits/max_header_bytes", config.maxHeaderBytes, error) ||

@@ -48,16 +48,9 @@ struct ServiceConfig {
   // report/cards: the app's vocabulary content, for the card titles; absolute,
   // empty: the cards are numbered.
   QString reportCards;
-  // What a client may do, per address ([limits]); behind proxies the
-  // address is the one they forward.
-  int lookupsPerMinute = 60;          // lookups_per_minute: account checks
-  int reportFailuresPerHour = 20;     // report_failures_per_hour: failed report sign-ins
-  int connectionsPerAddress = 500;    // connections_per_address
-  QStringList trustedProxies;         // server/trusted_proxies: addresses whose X-Forwarded-For is read
-  // [identity]: progress is kept only for known students unless known_only=false.
-  bool uploadsKnownOnly = true;       // known_only
-  QStringList acceptedEmailDomains;   // email_domains: every address of these is known
-  bool reportSecureCookie = false;    // report/secure_cookie: the session cookie only over HTTPS
+  // report/time_zone: the school's time zone (an IANA name) for the report's
+  // days and weeks; empty: the server's.
+  QString reportTimeZone;
   // What a client may do, per address ([limits]); behind proxies the
   // address is the one they forward.
   int lookupsPerMinute = 60;          // lookups_per_minute: account checks

@@ -9,6 +9,7 @@
 
 #include "progress_fields.h"
 
+#include "history.h"
 namespace facets::service {
 namespace {
 
@@ -24,8 +25,12 @@ enum Statement : int {
   kSessionEnd,
 };
 
+  kHistory,
 QVariant text(const std::string& s) { return QString::fromStdString(s); }
 std::string text(const QVariant& v) { return v.toString().toStdString(); }
+// The first schema step of the report's history and teachers.
+constexpr int kReportSchemaStep = 3;
+
 QString latin(const char* s) { return QString::fromLatin1(s); }
 
 QString counterColumns(const QString& eachFormat) {
@@ -56,7 +61,7 @@ Progress readProgress(const QSqlQuery& query) {
   const QByteArray packed = query.value(5).toString().toLatin1();
   return {query.value(0).toLongLong(), text(query.value(1)), text(query.value(2)),
           text(query.value(3)), text(query.value(4)),
-          parseCounters(std::string_view(packed.constData(), static_cast<std::size_t>(packed.size())))};
+          parseCounters(std::string_view(packed.constData(), static_cast<std::size_t>(packed.size()))), {}};
 }
 
 // The sum of the counter columns that start with `prefix`, as a 64-bit sum.
@@ -171,16 +176,6 @@ SqlStore::Connection& SqlStore::connection() const {
   return *c;
 }
 
-template <typename Fn>
-auto SqlStore::withConnection(Fn&& use) const {
-  try {
-    return use(connection());
-  } catch (const StoreError&) {
-    // The database may have restarted: once more, on a new connection.
-  }
-  return use(connection());
-}
-
 void SqlStore::releaseThread() {
   std::unique_ptr<Connection> c;
   {
@@ -237,20 +232,6 @@ void SqlStore::exec(Connection& c, const QString& sql, const char* what) const {
   throw StoreError(std::string(what) + ": " + q.lastError().text().toStdString());
 }
 
-template <typename Fn>
-void SqlStore::inTransaction(Connection& c, bool setup, Fn&& fn) const {
-  exec(c, dialect_.beginWrite, "begin");
-  try {
-    if (setup)
-      for (const QString& sql : dialect_.setupLock) exec(c, sql, "lock");
-    fn();
-    exec(c, QStringLiteral("COMMIT"), "commit");
-  } catch (...) {
-    QSqlQuery(c.db).exec(QStringLiteral("ROLLBACK"));
-    throw;
-  }
-}
-
 QString SqlStore::sqlFor(int statement) const {
   switch (statement) {
     case kFindAccount:
@@ -262,12 +243,25 @@ QString SqlStore::sqlFor(int statement) const {
     case kFindById: return selectProgress(dialect_) + QStringLiteral(" WHERE id = ?");
     case kUpsert:
       return QStringLiteral("INSERT INTO progress (matricula, email, app_id, uploaded_at, ") +
-             counterColumns(QStringLiteral("%1")) + QStringLiteral(") VALUES (?, ?, ?, ?, ") +
-             placeholders(counters().size()) +
+             counterColumns(QStringLiteral("%1")) +
+             QStringLiteral(", seconds_spent, last_added) VALUES (?, ?, ?, ?, ") +
+             placeholders(counters().size() + 2) +
              QStringLiteral(
                  ") ON CONFLICT (matricula, email) DO UPDATE SET app_id = excluded.app_id, "
                  "uploaded_at = excluded.uploaded_at, ") +
-             counterColumns(QStringLiteral("%1 = excluded.%1"));
+             counterColumns(QStringLiteral("%1 = excluded.%1")) +
+             QStringLiteral(", seconds_spent = progress.seconds_spent + %1, last_added = %1")
+                 .arg(bookedSecondsSql(QStringLiteral("progress."), QStringLiteral("excluded.")));
+    case kHistory:
+      // After the upsert: the day's entry starts from the time booked before
+      // its first upload and follows the day's last one.
+      return QStringLiteral(
+                 "INSERT INTO progress_history (progress_id, day, spent_before, spent, stamps, cards, "
+                 "screens) SELECT id, ?, seconds_spent - last_added, seconds_spent, %1, %2, %3 FROM progress "
+                 "WHERE matricula = ? AND email = ? ON CONFLICT (progress_id, day) DO UPDATE SET "
+                 "spent = excluded.spent, stamps = excluded.stamps, cards = excluded.cards, "
+                 "screens = excluded.screens")
+          .arg(stampsSql({}), cardsSql({}), screensSql({}));
     case kSessionFind: return QStringLiteral("SELECT expires_at FROM report_sessions WHERE key = ?");
     case kSessionAdd: return QStringLiteral("INSERT INTO report_sessions (key, expires_at) VALUES (?, ?)");
     case kSessionPurge: return QStringLiteral("DELETE FROM report_sessions WHERE expires_at <= ?");
@@ -316,6 +310,7 @@ void SqlStore::migrate() {
       for (const QString& sql : dialect_.setSchemaVersion(step + 1)) exec(c, sql, "migrate");
     }
   });
+  if (step >= kReportSchemaStep) return reportSchemaSteps(step - kReportSchemaStep);
 }
 
 bool SqlStore::hasRows(Connection& c, const char* table) const {
@@ -360,6 +355,27 @@ template <typename Fn>
 void SqlStore::seed(const char* table, Fn&& insertRows) {
   Connection& c = connection();
   inTransaction(c, true, [&] {
+void SqlStore::connectThread() {
+  try {
+    connection();
+  } catch (const StoreError& e) {
+    throw StoreError(std::string("the database refused a connection of the service's own (one per worker "
+                                 "thread and one for the writer): ") + e.what());
+  }
+}
+
+bool SqlStore::answers() const {
+  try {
+    // A read of a table, so SQLite reaches its file.
+    return withConnection([&](Connection& c) {
+      hasRows(c, "links");
+      return true;
+    });
+  } catch (const StoreError&) {
+    return false;
+  }
+}
+
     if (!hasRows(c, table)) insertRows(c);
   });
 }
@@ -423,7 +439,7 @@ void SqlStore::writeBatch(const std::vector<Progress>& rows) {
   Connection& c = connection();
   inTransaction(c, false, [&] {
     if (dialect_.rowWriter) {
-      if (!c.rowWriter) c.rowWriter = dialect_.rowWriter(c.db, sqlFor(kUpsert));
+      if (!c.rowWriter) c.rowWriter = dialect_.rowWriter(c.db, sqlFor(kUpsert), sqlFor(kHistory));
       try {
         for (const Progress& p : rows) c.rowWriter->write(p);
       } catch (const StoreError&) {
@@ -436,6 +452,8 @@ void SqlStore::writeBatch(const std::vector<Progress>& rows) {
     QSqlQuery& q = prepared(c, kUpsert);
     for (const Progress& p : rows) {
       q.bindValue(0, text(p.matricula));
+    if (!rows.empty()) dropOldHistory(c, rows.back().day.empty() ? rows.back().uploadedAt.substr(0, 10)
+                                                                 : rows.back().day);
       q.bindValue(1, text(p.email));
       q.bindValue(2, text(p.appId));
       q.bindValue(3, text(p.uploadedAt));
@@ -454,7 +472,15 @@ std::optional<Progress> SqlStore::readOne(QSqlQuery& q) const {
 
 std::optional<Progress> SqlStore::findProgress(const std::string& matricula,
                                                const std::string& email) const {
+      const qlonglong booked = firstUploadSeconds(p.values);
+      q.bindValue(static_cast<int>(4 + p.values.size()), booked);
+      q.bindValue(static_cast<int>(5 + p.values.size()), booked);
   return withConnection([&](Connection& c) {
+      QSqlQuery& history = prepared(c, kHistory);
+      history.bindValue(0, text(p.day.empty() ? p.uploadedAt.substr(0, 10) : p.day));
+      history.bindValue(1, text(p.matricula));
+      history.bindValue(2, text(p.email));
+      run(c, history, "save history");
     if (dialect_.rowReader) {
       if (!c.rowReader) c.rowReader = dialect_.rowReader(c.db, sqlFor(kFindByKey));
       try {

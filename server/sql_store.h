@@ -66,9 +66,13 @@ struct SqlDialect {
   // The mark of an integer in the format() function's pattern.
   QString formatInteger;
   // A writer on the database's own handle running `upsert` (its values:
-  // matricula, email, app_id, uploaded_at, then the counters), where binding
-  // through QtSql costs more than the write itself; empty: the QtSql statement.
-  std::function<std::unique_ptr<RowWriter>(QSqlDatabase& db, const QString& upsert)> rowWriter;
+  // matricula, email, app_id, uploaded_at, the counters, then the seconds
+  // the row books twice) and then `history` (day, matricula, email), where
+  // binding through QtSql costs more than the write itself; empty: the
+  // QtSql statements.
+  std::function<std::unique_ptr<RowWriter>(QSqlDatabase& db, const QString& upsert,
+                                           const QString& history)>
+      rowWriter;
   // The same for the lookup by student (`select`: its columns id,
   // uploaded_at, app_id, matricula, email and the counters as one text).
   std::function<std::unique_ptr<RowReader>(QSqlDatabase& db, const QString& select)> rowReader;
@@ -118,6 +122,27 @@ class SqlStore final : public Store {
   bool removeLink(const std::string& key) override;
   void endAllSessions() override;
 
+  // sql_store_report.cpp
+  std::vector<StudentRow> listStudents(const StudentQuery& query) const override;
+  StudentTotals studentTotals(const StudentQuery& query, bool withFigures) const override;
+  std::optional<Enrolment> enrolmentOf(const Progress& row, const std::string& mailDomain) const override;
+  bool mayRead(const ReportReader& reader, const std::string& branch,
+               const std::string& courseName) const override;
+  std::vector<HistoryDay> history(std::int64_t progressId, const std::string& fromDay) const override;
+  std::vector<TeacherScope> classes(const ReportReader& reader) const override;
+  std::int64_t addTeacher(const Teacher& teacher) override;
+  std::optional<Teacher> findTeacher(const std::string& login) const override;
+  std::optional<Teacher> findTeacher(std::int64_t id) const override;
+  std::vector<Teacher> teachers() const override;
+  bool setTeacherPassword(const std::string& login, const std::string& passwordHash) override;
+  bool setTeacherScopes(const std::string& login, const std::vector<TeacherScope>& scopes) override;
+  bool removeTeacher(const std::string& login) override;
+  void addTeacherSession(const std::string& key, std::int64_t teacherId, std::int64_t expiresAt,
+                         std::int64_t now) override;
+  std::optional<ReportReader> sessionReader(const std::string& key, std::int64_t now) const override;
+
+  void connectThread() override;
+  bool answers() const override;
   void connectThread() override;
   bool answers() const override;
   void releaseThread() override;
@@ -159,6 +184,11 @@ class SqlStore final : public Store {
   void seed(const char* table, Fn&& insertRows);
   std::optional<Progress> readOne(QSqlQuery& q) const;
   void writeBatch(const std::vector<Progress>& rows);
+  // sql_store_report.cpp: the report's schema steps, counted from its first.
+  QStringList reportSchemaSteps(int step) const;
+  QString indexTerm(const QString& expression) const;
+  std::vector<Teacher> readTeachers(Connection& c, const QString& where, const QVariant& value) const;
+  void dropOldHistory(Connection& c, const std::string& day);
   template <typename Fn>
   void inAdminTransaction(Fn&& fn);  // sql_store_admin.cpp
   void keepUp();
@@ -171,6 +201,33 @@ class SqlStore final : public Store {
   std::condition_variable upkeepWake_;
   bool stopping_ = false;
   std::thread upkeep_;
+  std::string historyKeptFrom_;  // writer thread: the day older history was last dropped for
 };
+
+// The templates the store's files share.
+
+template <typename Fn>
+auto SqlStore::withConnection(Fn&& use) const {
+  try {
+    return use(connection());
+  } catch (const StoreError&) {
+    // The database may have restarted: once more, on a new connection.
+  }
+  return use(connection());
+}
+
+template <typename Fn>
+void SqlStore::inTransaction(Connection& c, bool setup, Fn&& fn) const {
+  exec(c, dialect_.beginWrite, "begin");
+  try {
+    if (setup)
+      for (const QString& sql : dialect_.setupLock) exec(c, sql, "lock");
+    fn();
+    exec(c, QStringLiteral("COMMIT"), "commit");
+  } catch (...) {
+    QSqlQuery(c.db).exec(QStringLiteral("ROLLBACK"));
+    throw;
+  }
+}
 
 }  // namespace facets::service

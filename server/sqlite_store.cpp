@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "history.h"
 #include "sql_store.h"
 
 namespace facets::service {
@@ -30,14 +31,16 @@ class SqliteStatement {
   SqliteStatement(const SqliteStatement&) = delete;
   SqliteStatement& operator=(const SqliteStatement&) = delete;
 
-  // Binds the texts, then the integers, from the first parameter on; the
-  // values must last until done().
-  void bind(std::initializer_list<const std::string*> texts, const std::vector<std::int32_t>& integers = {}) {
+  // Binds the texts, then the integers, then the 64-bit ones, from the
+  // first parameter on; the values must last until done().
+  void bind(std::initializer_list<const std::string*> texts, const std::vector<std::int32_t>& integers = {},
+            std::initializer_list<std::int64_t> wide = {}) {
     int parameter = 0;
     for (const std::string* value : texts)
       check(sqlite3_bind_text(statement_, ++parameter, value->data(), static_cast<int>(value->size()),
                               SQLITE_STATIC));
     for (const std::int32_t value : integers) check(sqlite3_bind_int(statement_, ++parameter, value));
+    for (const std::int64_t value : wide) check(sqlite3_bind_int64(statement_, ++parameter, value));
   }
   // The next result row, or false when there is none.
   bool step() {
@@ -76,15 +79,22 @@ class SqliteStatement {
 
 class SqliteRowWriter final : public RowWriter {
  public:
-  SqliteRowWriter(QSqlDatabase& db, const QString& upsert) : upsert_(db, upsert, "save progress") {}
+  SqliteRowWriter(QSqlDatabase& db, const QString& upsert, const QString& history)
+      : upsert_(db, upsert, "save progress"), history_(db, history, "save history") {}
   void write(const Progress& p) override {
-    upsert_.bind({&p.matricula, &p.email, &p.appId, &p.uploadedAt}, p.values);
+    const std::int64_t booked = firstUploadSeconds(p.values);
+    upsert_.bind({&p.matricula, &p.email, &p.appId, &p.uploadedAt}, p.values, {booked, booked});
     upsert_.step();
     upsert_.done();
+    const std::string day = p.day.empty() ? p.uploadedAt.substr(0, 10) : p.day;
+    history_.bind({&day, &p.matricula, &p.email});
+    history_.step();
+    history_.done();
   }
 
  private:
   SqliteStatement upsert_;
+  SqliteStatement history_;
 };
 
 class SqliteRowReader final : public RowReader {
@@ -97,7 +107,7 @@ class SqliteRowReader final : public RowReader {
       try {
         found = Progress{select_.integer(0),          std::string(select_.text(1)),
                          std::string(select_.text(2)), std::string(select_.text(3)),
-                         std::string(select_.text(4)), parseCounters(select_.text(5))};
+                         std::string(select_.text(4)), parseCounters(select_.text(5)), {}};
       } catch (const StoreError&) {
         select_.done();
         throw;
@@ -146,8 +156,8 @@ SqlDialect sqliteDialect(const QString& file) {
              QStringLiteral("TEXT NOT NULL UNIQUE COLLATE NOCASE"), {}};
   d.caseless = [](const QString& e) { return e + QStringLiteral(" COLLATE NOCASE"); };
   d.formatInteger = QStringLiteral("%d");
-  d.rowWriter = [](QSqlDatabase& db, const QString& upsert) {
-    return std::unique_ptr<RowWriter>(std::make_unique<SqliteRowWriter>(db, upsert));
+  d.rowWriter = [](QSqlDatabase& db, const QString& upsert, const QString& history) {
+    return std::unique_ptr<RowWriter>(std::make_unique<SqliteRowWriter>(db, upsert, history));
   };
   d.rowReader = [](QSqlDatabase& db, const QString& select) {
     return std::unique_ptr<RowReader>(std::make_unique<SqliteRowReader>(db, select));

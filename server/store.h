@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "report_store.h"
+
 namespace facets::service {
 
 struct ServiceConfig;
@@ -38,6 +40,9 @@ struct Progress {
   std::string matricula;
   std::string email;
   std::vector<std::int32_t> values;  // in the order of counters()
+  // The upload's day in the school's time zone, "yyyy-MM-dd", for its
+  // history; empty: the day of uploadedAt in UTC.
+  std::string day;
 };
 
 using Links = std::vector<std::pair<std::string, std::string>>;  // key, template
@@ -67,7 +72,7 @@ enum class ProgressOrder {
   MvTime,
 };
 
-class Store {
+class Store : public ReportStore {
  public:
   // Called once the row is durable (an empty text), or with why it could
   // not be stored; on the store's writer thread.

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "report_access.h"
+#include "teachers.h"
 #include "service_fixture.h"
 
 namespace facets::service::testing {
@@ -36,14 +37,14 @@ std::vector<std::string> matches(const std::string& text, const QString& pattern
   return out;
 }
 
-// The e-mails of the list's rows, top to bottom, as they appear in the markup.
-std::vector<std::string> listedEmails(const std::string& page) {
-  return matches(page, R"(<td class="email"><a href="[^"]*">(.*?)</a></td>)");
+// The logins of the list's rows, top to bottom, as they appear in the markup.
+std::vector<std::string> listedLogins(const std::string& page) {
+  return matches(page, R"(<span class="login">(.*?)</span>)");
 }
 
 // The text of each cell of the row of the student with stored id `id`.
 std::vector<std::string> rowCells(const std::string& page, const std::string& id) {
-  const auto rows = matches(page, QString(R"(<tr data-id="%1">(.*?)</tr>)").arg(id.c_str()));
+  const auto rows = matches(page, QString(R"(<tr[^>]* data-id="%1">(.*?)</tr>)").arg(id.c_str()));
   if (rows.size() != 1) return {};
   std::vector<std::string> cells;
   for (const std::string& cell : matches(rows[0], "<td[^>]*>(.*?)</td>"))
@@ -74,6 +75,42 @@ class ReportTest : public ServiceTest {
     return httpSend("POST", base() + "/relatorio/login", {}, formBody);
   }
 
+  // A second handle on the service's database, as the administration command opens it.
+  std::unique_ptr<Store> openOwnStore() const {
+    QString error;
+    const auto config = loadConfig(iniPath(), &error);
+    EXPECT_TRUE(config) << error.toStdString();
+    return config ? openStore(*config, sqliteFile()) : nullptr;
+  }
+
+  // Enrols a student of the partner platform in a branch and class.
+  void enrol(const std::string& login, const std::string& fullName, const std::string& course,
+             const std::string& branch, const std::string& matricula = "") {
+    withDatabase([&](QSqlDatabase& db) {
+      QSqlQuery q(db);
+      ASSERT_TRUE(q.prepare("INSERT INTO accounts (login, matricula, name, full_name, course_name, active, "
+                            "branch) VALUES (?, ?, ?, ?, ?, 1, ?)"));
+      for (const std::string* v : {&login, &matricula, &fullName, &fullName, &course, &branch})
+        q.addBindValue(QString::fromStdString(*v));
+      ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    });
+  }
+
+  // A teacher account; returns the Cookie header of their session.
+  QByteArray teacherSession(const std::string& login, const std::vector<TeacherScope>& scopes) {
+    const auto store = openOwnStore();
+    Teacher t;
+    t.login = login;
+    t.fullName = "Prof. " + login;
+    t.passwordHash = hashPassword("senha-de-" + login);
+    t.scopes = scopes;
+    store->addTeacher(t);
+    store->releaseThread();
+    const HttpAnswer in = loginWith(form({{"usuario", login}, {"senha", "senha-de-" + login}}));
+    EXPECT_EQ(in.status, 303) << in.text();
+    return in.header("Set-Cookie").split(';')[0];
+  }
+
   // Uploads a student and returns the stored row id.
   std::string upload(const std::string& matricula, const std::string& email,
                      const std::map<std::string, int>& counters) {
@@ -100,7 +137,11 @@ class ReportTest : public ServiceTest {
 
   // Four students whose order differs for every column of the list.
   void uploadFourStudents() {
-    upload("3003", "dora@escola.test",
+    enrol("dora", "Dora Lima", "Kids 1", "MG0003", "3003");
+    enrol("ana", "Ana Reis", "Teens 2", "AL0005", "4004");
+    enrol("caio", "Caio Alves", "Kids 3", "SP0001", "1001");
+    enrol("bia", "Bia Souza", "Kids 2", "BA0004", "2002");
+    upload("3003", "dora@partner.test",
            {{"ww_feitas", 1},
             {"ww_total", 4},
             {"ww_tempo_a", 100},
@@ -114,7 +155,7 @@ class ReportTest : public ServiceTest {
             {"mv_total", 28},
             {"mv_tempo_a", 65},
             {"mv_tempo_d", 30}});
-    upload("4004", "ana@escola.test",
+    upload("4004", "ana@partner.test",
            {{"ww_feitas", 3},
             {"ww_total", 4},
             {"ww_tempo_a", 100},
@@ -124,7 +165,7 @@ class ReportTest : public ServiceTest {
             {"mv_feitas", 10},
             {"mv_total", 28},
             {"mv_tempo_ab", 200}});
-    upload("1001", "caio@escola.test",
+    upload("1001", "caio@partner.test",
            {{"ww_feitas", 2},
             {"ww_total", 4},
             {"ww_tempo_a", 100},
@@ -136,7 +177,7 @@ class ReportTest : public ServiceTest {
             {"mv_feitas", 5},
             {"mv_total", 28},
             {"mv_tempo_a", 300}});
-    upload("2002", "bia@escola.test",
+    upload("2002", "bia@partner.test",
            {{"ww_feitas", 4},
             {"ww_total", 4},
             {"ww_tempo_a", 50},
@@ -149,10 +190,10 @@ class ReportTest : public ServiceTest {
             {"mv_feitas", 1},
             {"mv_total", 28},
             {"mv_tempo_b", 150}});
-    setUploadTimes({{"dora@escola.test", "2024-03-01T10:00:00Z"},
-                    {"ana@escola.test", "2024-03-01T09:00:00Z"},
-                    {"caio@escola.test", "2024-03-02T08:00:00Z"},
-                    {"bia@escola.test", "2024-03-05T12:30:00Z"}});
+    setUploadTimes({{"dora@partner.test", "2024-03-01T10:00:00Z"},
+                    {"ana@partner.test", "2024-03-01T09:00:00Z"},
+                    {"caio@partner.test", "2024-03-02T08:00:00Z"},
+                    {"bia@partner.test", "2024-03-05T12:30:00Z"}});
   }
 };
 
@@ -194,7 +235,7 @@ TEST_F(ReportTest, WithoutTheTokenEveryPageIsTheLoginFormWith401) {
 }
 
 TEST_F(ReportTest, BearerTokenOpensThePagesWhichFetchNothing) {
-  const std::string id = upload("1001", "ana@escola.test", {{"ww_feitas", 1}});
+  const std::string id = upload("1001", "ana.souza@partner.test", {{"ww_feitas", 1}});
   for (const char* scheme : {"Bearer ", "bearer ", "BEARER  "}) {
     SCOPED_TRACE(scheme);
     const HeaderList headers = {{"Authorization", scheme + QByteArray(kAdminToken)}};
@@ -204,7 +245,7 @@ TEST_F(ReportTest, BearerTokenOpensThePagesWhichFetchNothing) {
       const HttpAnswer a = getWith(route, headers);
       ASSERT_EQ(a.status, 200);
       EXPECT_EQ(a.contentType, "text/html; charset=utf-8");
-      EXPECT_THAT(a.text(), HasSubstr("ana@escola.test"));
+      EXPECT_THAT(a.text(), HasSubstr("Ana Beatriz Souza"));
       EXPECT_EQ(a.header("Cache-Control"), "no-store");
       EXPECT_THAT(a.header("Content-Security-Policy").toStdString(),
                   HasSubstr("default-src 'none'"));
@@ -216,14 +257,19 @@ TEST_F(ReportTest, BearerTokenOpensThePagesWhichFetchNothing) {
 
 TEST_F(ReportTest, LoginFormSetsASessionCookieThatOpensThePagesUntilLogout) {
   const std::string id = upload("1001", "ana@escola.test", {{"ww_feitas", 1}});
-  for (const QByteArray& wrong :
-       {QByteArray("token=nope"), QByteArray("token="), QByteArray(""),
-        QByteArray("other=") + kAdminToken, QByteArray("token=nope&token=") + kAdminToken}) {
+  for (const auto& [wrong, message] : std::vector<std::pair<QByteArray, const char*>>{
+           {"token=nope", "Token incorreto"},
+           {"token=", "Token incorreto"},
+           {"token=nope&token=" + QByteArray(kAdminToken), "Token incorreto"},
+           // Without a token field the form is a teacher's.
+           {"", "Login ou senha incorretos"},
+           {"other=" + QByteArray(kAdminToken), "Login ou senha incorretos"},
+           {"usuario=&senha=" + QByteArray(kAdminToken), "Login ou senha incorretos"}}) {
     SCOPED_TRACE(wrong.toStdString());
     const HttpAnswer a = loginWith(wrong);
     EXPECT_EQ(a.status, 401);
     EXPECT_TRUE(a.header("Set-Cookie").isEmpty());
-    EXPECT_THAT(a.text(), HasSubstr("Token incorreto"));
+    EXPECT_THAT(a.text(), HasSubstr(message));
   }
 
   const auto login = [&] {
@@ -319,70 +365,111 @@ TEST(ReportAccessTest, SessionsEndAtTheirLifetimeOrOnLogoutAndBelongToTheDatabas
 
 TEST_F(ReportTest, ListIsSortedByEachColumnBothWays) {
   uploadFourStudents();
-  const std::string ana = "ana@escola.test", bia = "bia@escola.test", caio = "caio@escola.test",
-                    dora = "dora@escola.test";
+  const std::string ana = "ana", bia = "bia", caio = "caio", dora = "dora";
   struct Case {
     const char* sort;
     std::vector<std::string> ascending;
     std::vector<std::string> descending;
   };
+  // Ties keep the order by name both ways.
   const std::vector<Case> cases = {
+      {"nome", {ana, bia, caio, dora}, {dora, caio, bia, ana}},
+      {"turma", {dora, bia, caio, ana}, {ana, caio, bia, dora}},
+      {"unidade", {ana, bia, dora, caio}, {caio, dora, bia, ana}},
       {"matricula", {caio, bia, dora, ana}, {ana, dora, bia, caio}},
-      {"email", {ana, bia, caio, dora}, {dora, caio, bia, ana}},
       {"envio", {ana, dora, caio, bia}, {bia, caio, dora, ana}},
-      {"ww", {dora, caio, ana, bia}, {bia, ana, caio, dora}},
-      {"ww_tempo", {ana, bia, dora, caio}, {caio, dora, bia, ana}},
-      // ana and bia tie; ties keep the upload order both ways.
-      {"ar", {caio, ana, bia, dora}, {dora, ana, bia, caio}},
-      {"ar_tempo", {bia, dora, ana, caio}, {caio, ana, dora, bia}},
-      {"mv", {bia, caio, ana, dora}, {dora, ana, caio, bia}},
-      {"mv_tempo", {dora, bia, ana, caio}, {caio, ana, bia, dora}},
+      {"selos", {dora, caio, ana, bia}, {bia, ana, caio, dora}},
+      {"cartoes", {ana, bia, caio, dora}, {dora, ana, bia, caio}},
+      {"telas", {ana, bia, caio, dora}, {dora, ana, bia, caio}},
+      // Booked this week: caio 740 s, dora 415, bia 360, ana 330; none last week.
+      {"semana", {ana, bia, dora, caio}, {caio, dora, bia, ana}},
+      {"semana_passada", {ana, bia, caio, dora}, {ana, bia, caio, dora}},
   };
   for (const Case& c : cases) {
     for (const bool descending : {false, true}) {
       const QString dir = descending ? "desc" : "asc";
       SCOPED_TRACE(std::string(c.sort) + " " + dir.toStdString());
-      const HttpAnswer a = getWith(QString("/relatorio?sort=%1&dir=%2").arg(c.sort, dir), bearer());
+      // Those who started: the fixture's other accounts have not.
+      const HttpAnswer a =
+          getWith(QString("/relatorio?situacao=comecou&sort=%1&dir=%2").arg(c.sort, dir), bearer());
       ASSERT_EQ(a.status, 200);
-      EXPECT_EQ(listedEmails(a.text()), descending ? c.descending : c.ascending);
-      // The sorted column's link turns the order round.
-      EXPECT_THAT(a.text(), HasSubstr(QString("href=\"/relatorio?sort=%1&amp;dir=%2\"")
-                                          .arg(c.sort, descending ? "asc" : "desc")
-                                          .toStdString()));
+      EXPECT_EQ(listedLogins(a.text()), descending ? c.descending : c.ascending);
+      // The sorted column's link turns the order round (by name is the default).
+      QStringList next = {"situacao=comecou"};
+      if (c.sort != std::string("nome")) next << QString("sort=%1").arg(c.sort);
+      if (!descending) next << "dir=desc";
+      const QString href = "/relatorio?" + next.join("&amp;");
+      EXPECT_THAT(a.text(), HasSubstr(QString("href=\"%1\"").arg(href).toStdString()));
     }
   }
 
-  // Names outside the list's columns give the default order: by e-mail, A to Z.
+  // Names outside the list's columns give the default order: by name, A to Z.
   for (const auto& [sort, dir] :
        std::vector<std::pair<QString, QString>>{{"", ""},
                                                 {"ww_feitas", "desc"},
-                                                {"EMAIL", "desc"},
-                                                {"email DESC", "asc"},
+                                                {"NOME", "desc"},
+                                                {"nome DESC", "asc"},
                                                 {"matricula; DROP TABLE progress; --", "asc"},
                                                 {"(SELECT 1)", "desc"},
                                                 {"1", "desc"}}) {
     SCOPED_TRACE((sort + " / " + dir).toStdString());
     QUrlQuery query;
+    query.addQueryItem("situacao", "comecou");
     query.addQueryItem("sort", sort);
     query.addQueryItem("dir", dir);
     const HttpAnswer a = getWith("/relatorio?" + query.toString(QUrl::FullyEncoded), bearer());
     ASSERT_EQ(a.status, 200);
-    EXPECT_EQ(listedEmails(a.text()), (std::vector{ana, bia, caio, dora}));
+    EXPECT_EQ(listedLogins(a.text()), dir == "desc" ? (std::vector{dora, caio, bia, ana})
+                                                    : (std::vector{ana, bia, caio, dora}));
   }
   // An unknown direction of a known column is ascending.
-  EXPECT_EQ(listedEmails(getWith("/relatorio?sort=ww&dir=sideways", bearer()).text()),
+  EXPECT_EQ(listedLogins(getWith("/relatorio?situacao=comecou&sort=selos&dir=sideways", bearer()).text()),
             (std::vector{dora, caio, ana, bia}));
 }
 
-TEST_F(ReportTest, ListRowShowsTheCountsAndTimesOfEachArea) {
+TEST_F(ReportTest, ListRowNamesEachFigureAndCountsAgreeWithTheStudentPage) {
   uploadFourStudents();
-  const std::string page = getWith("/relatorio", bearer()).text();
-  // dora: student number, e-mail, upload time, then done/total and time per area.
+  enrol("eva", "", "Kids 1", "MG0003", "NULL");
+  const std::string page = getWith("/relatorio?filial=MG0003", bearer()).text();
   EXPECT_EQ(rowCells(page, "1"),
-            (std::vector<std::string>{"3003", "dora@escola.test", "01/03/2024 10:00 UTC", "1/4",
-                                      "5:00", "2/2", "0:20", "20/28", "1:35"}));
-  EXPECT_THAT(page, HasSubstr(R"(<a href="/relatorio/aluno/1">dora@escola.test</a>)"));
-  EXPECT_THAT(page, HasSubstr(R"(title="300 segundos">5:00<)"));
+            (std::vector<std::string>{"Dora Limadora", "Kids 1", "MG0003", "3003", "01/03/2024 10:00", "1 de 4",
+                                      "2 de 28", "2 de 2", "7 min", "0 min"}));
+  for (const char* label : {"Selos da lição", "Cartões abertos", "Telas 3D visitadas", "Tempo nesta semana",
+                            "Tempo na semana passada"})
+    EXPECT_THAT(page, HasSubstr(std::string(">") + label + "</a>"));
+  EXPECT_THAT(page, HasSubstr(R"(<a href="/relatorio/aluno/1">Dora Lima</a>)"));
+  // Who has not started shows so, and the app's "NULL" is never shown.
+  const auto notStarted = matches(page, R"(<tr class="not-started"[^>]*>(.*?)</tr>)");
+  ASSERT_EQ(notStarted.size(), 1u);
+  EXPECT_THAT(notStarted[0], HasSubstr("Ainda não começou"));
+  EXPECT_THAT(notStarted[0], HasSubstr("<span class=\"login\">eva</span>"));
+  EXPECT_THAT(page, Not(HasSubstr("NULL")));
+
+  // The student's page counts the same way, in the same words.
+  const std::string student = getWith("/relatorio/aluno/1", bearer()).text();
+  for (const char* same : {"Selos da lição</h2><div class=\"big\">1 de 4", "Cartões abertos</h2><div class=\"big\">2 de 28",
+                           "Telas 3D visitadas</h2><div class=\"big\">2 de 2", "Tempo nesta semana</h2><div class=\"big\">7 min"})
+    EXPECT_THAT(student, HasSubstr(same));
+  EXPECT_THAT(student, HasSubstr("Turma Kids 1 · Unidade MG0003 · Matrícula 3003"));
+  // The lesson's times are labelled as what they are.
+  EXPECT_THAT(chart(student, "ww"), HasSubstr("Tempo da última tentativa vencedora, por parte"));
+  EXPECT_THAT(chart(student, "ww"), HasSubstr("não é o tempo total gasto"));
+  EXPECT_THAT(student, Not(HasSubstr("feitas · tempo total")));
+}
+
+TEST_F(ReportTest, TimesAreShownInTheSchoolsTimeZone) {
+  uploadFourStudents();
+  start(kReportIni + "time_zone=America/Sao_Paulo\n");
+  const std::string page = getWith("/relatorio", bearer()).text();
+  EXPECT_EQ(rowCells(page, "1").at(4), "01/03/2024 07:00");
+  EXPECT_THAT(page, HasSubstr("Horários no fuso America/Sao_Paulo"));
+  EXPECT_THAT(getWith("/relatorio/aluno/1", bearer()).text(),
+              HasSubstr(R"(<time datetime="2024-03-01T10:00:00Z">01/03/2024 07:00</time>)"));
+  // A zone that does not exist is refused at start.
+  QString error;
+  writeFile(iniPath(), "[tokens]\naccount=A\nemail_check=B\n[partner]\nmail_domain=x\n[report]\ntime_zone=Mars/Base\n");
+  EXPECT_FALSE(loadConfig(iniPath(), &error));
+  EXPECT_THAT(error.toStdString(), HasSubstr("report/time_zone"));
 }
 
 TEST_F(ReportTest, StudentPageChartsEveryPartAndScreenAndEachCardWithTime) {
@@ -416,9 +503,9 @@ TEST_F(ReportTest, StudentPageChartsEveryPartAndScreenAndEachCardWithTime) {
   }
   const std::string ww = chart(page, "ww");
   EXPECT_THAT(ww, HasSubstr(">2:30 (150 s)</text>"));
-  EXPECT_THAT(ww, HasSubstr("Total: 5:00 (300 s)"));
   EXPECT_THAT(chart(page, "mv"), HasSubstr(">1:05 (65 s)</text>"));
-  EXPECT_THAT(chart(page, "mv"), HasSubstr("2 de 28 cartões com tempo"));
+  // The cards with a bar are the cards counted as opened.
+  EXPECT_THAT(page, HasSubstr("Cartões abertos</h2><div class=\"big\">2 de 28"));
   // Bars are as long as their times, relative to the longest.
   const auto widths = matches(ww, R"re(<rect class="bar"[^>]* width="(\d+)")re");
   ASSERT_EQ(widths.size(), 4u);
@@ -450,7 +537,8 @@ TEST_F(ReportTest, UploadedTextIsEscapedOnEveryPage) {
   const std::string escapedEmail =
       "&lt;script&gt;alert(1)&lt;/script&gt;&quot;&#39;&amp;%1@escola.test";
   const std::string escapedNumber = "&lt;img src=x onerror=&quot;alert(2)&quot;&gt;";
-  for (const std::string& route : {std::string("/relatorio"), "/relatorio/aluno/" + id}) {
+  // An upload without an account is listed to the administrator on its own.
+  for (const std::string& route : {std::string("/relatorio?situacao=sem-cadastro"), "/relatorio/aluno/" + id}) {
     SCOPED_TRACE(route);
     const HttpAnswer a = getWith(QString::fromStdString(route), bearer());
     ASSERT_EQ(a.status, 200);
@@ -459,6 +547,18 @@ TEST_F(ReportTest, UploadedTextIsEscapedOnEveryPage) {
     EXPECT_THAT(a.text(), HasSubstr(escapedEmail));
     EXPECT_THAT(a.text(), HasSubstr(escapedNumber));
   }
+  // The school's own texts too: a name, a class and a branch.
+  enrol("zeca", "<b onclick=x>Zeca</b>", "Kids \"1\" & <i>", "<u>SP</u>", "9");
+  const std::string zeca = upload("9", "zeca@partner.test", {{"ww_feitas", 1}});
+  const std::string classPage = getWith("/relatorio?filial=%3Cu%3ESP%3C%2Fu%3E&turma=Kids%20%221%22%20%26%20%3Ci%3E",
+                                        bearer()).text();
+  for (const std::string& page : {classPage, getWith(QString::fromStdString("/relatorio/aluno/" + zeca), bearer()).text()}) {
+    EXPECT_THAT(page, Not(HasSubstr("<b onclick")));
+    EXPECT_THAT(page, Not(HasSubstr("<u>SP")));
+    EXPECT_THAT(page, Not(HasSubstr("<i>")));
+    EXPECT_THAT(page, HasSubstr("&lt;b onclick=x&gt;Zeca&lt;/b&gt;"));
+  }
+  EXPECT_THAT(classPage, HasSubstr("Kids &quot;1&quot; &amp; &lt;i&gt;"));
 }
 
 }  // namespace
