@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 
 #include "core/pure/resample.h"
@@ -15,6 +16,24 @@ namespace {
 
 // Callers already run several of these side by side.
 const ResampleOptions kOneThread{1, ResampleKernel::best};
+
+// The smallest square a picture is shown at (the board's and the lesson's).
+constexpr int kSmallestShown = 600;
+
+// Whether a picture of `stored` pixels decodes at decodeSize(stored, size)
+// within the reader's allocation limit. A decoder that scales while it
+// decodes (JPEG, by eighths) first makes a picture less than twice the asked
+// size plus an eighth of the stored one on each side; any other decodes the
+// whole picture.
+bool fitsDecoder(const QImageReader& reader, QSize stored, int size) {
+  const int limitMiB = QImageReader::allocationLimit();
+  if (limitMiB <= 0) return true;
+  const QSize decoded = decodeSize(stored, size);
+  const bool scales = decoded != stored && reader.supportsOption(QImageIOHandler::ScaledSize);
+  const auto side = [&](int asked, int whole) { return scales ? 2 * qint64(asked) + (whole + 7) / 8 : qint64(whole); };
+  return side(decoded.width(), stored.width()) * side(decoded.height(), stored.height()) * 4 <=
+         qint64(limitMiB) * 1024 * 1024;
+}
 
 std::optional<QImage> decode(const QString& path, QString* why) {
   if (!QFileInfo(path).isFile()) {
@@ -66,7 +85,13 @@ std::optional<QImage> square(const QString& path, int size, QString* why) {
   QImageReader reader(&buffer);
   reader.setAutoTransform(false);
   reader.setDecideFormatFromContent(true);
-  const QSize dimensions = reader.size();
+  const QSize stored = reader.size();
+  if (!fitsDecoder(reader, stored, size)) {
+    if (why) *why = QStringLiteral("a picture of %1 x %2 pixels is too large").arg(stored.width()).arg(stored.height());
+    return std::nullopt;
+  }
+  const QSize dimensions = decodeSize(stored, size);
+  if (dimensions != stored) reader.setScaledSize(dimensions);
   Picture source;
   QImage image;
   if (reader.imageFormat() == QImage::Format_RGB32 && !dimensions.isEmpty()) {
@@ -99,6 +124,33 @@ std::optional<QImage> square(const QString& path, int size, QString* why) {
 }
 
 }  // namespace
+
+QSize decodeSize(QSize stored, int size) {
+  const int shorter = std::min(stored.width(), stored.height());
+  if (size <= 0 || shorter < 2 * size) return stored;
+  const auto scaled = [&](int side) { return int(std::max<qint64>(size, (qint64(side) * size + shorter / 2) / shorter)); };
+  return {scaled(stored.width()), scaled(stored.height())};
+}
+
+std::optional<Header> header(const QString& path, QString* why) {
+  if (!QFileInfo(path).isFile()) {
+    if (why) *why = QStringLiteral("no file");
+    return std::nullopt;
+  }
+  QImageReader reader(path);
+  reader.setAutoTransform(false);
+  reader.setDecideFormatFromContent(true);
+  const QSize size = reader.size();
+  if (!reader.canRead() || size.isEmpty()) {
+    if (why) *why = reader.errorString();
+    return std::nullopt;
+  }
+  if (!fitsDecoder(reader, size, kSmallestShown)) {
+    if (why) *why = QStringLiteral("a picture of %1 x %2 pixels is too large").arg(size.width()).arg(size.height());
+    return std::nullopt;
+  }
+  return Header{reader.format(), size};
+}
 
 std::optional<Picture> load(const QString& path, QString* why) {
   std::optional<QImage> decoded = decode(path, why);

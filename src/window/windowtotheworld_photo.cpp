@@ -4,7 +4,6 @@
 // thread; a pick that cannot be used changes nothing.
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QPointer>
 
 #include "core/data_files.h"
@@ -43,18 +42,14 @@ void windowtotheworld::OpenCamera() {
 }
 
 void windowtotheworld::OnImageSelect(const QString& imgPath, int orientation) {
-  // The file is first checked to be a picture; only then does anything change.
+  // The file is first checked to be a picture, by its header; only then
+  // does anything change.
   pickJob_ = background::run<Checked>([imgPath] {
     Checked out;
-    QImageReader reader(imgPath);
-    reader.setAutoTransform(false);
-    const QByteArray format = reader.format();
-    if (reader.read().isNull()) {
-      out.why = reader.errorString();
-      return out;
-    }
+    const std::optional<pictures::Header> header = pictures::header(imgPath, &out.why);
+    if (!header) return out;
     out.ok = true;
-    out.format = QString::fromLatin1(format);
+    out.format = QString::fromLatin1(header->format);
     return out;
   });
   tasks().start(awaitPick(imgPath, orientation));

@@ -1,11 +1,13 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include "core/profile_store.h"
 #include "core/pure/player_data.h"
 #include "platform/background.h"
+#include "support/phone_photo.h"
 #include "window/lesson_fixture.h"
 
 namespace facets::testing {
@@ -140,6 +142,23 @@ TEST_F(OwnPhoto, OnePickIsHandledOnceAndNeverAfterTheScreenCloses) {
   settle();
   EXPECT_EQ(stored().size(), 1);
   context.picker = &picker;
+}
+
+// 108 megapixels, as the largest phone cameras take: taken as it is,
+// and shown at the photo's size.
+TEST_F(OwnPhoto, APhoneCamerasFullPhotoIsTakenAndShown) {
+  const QString source = pictures.filePath(QStringLiteral("IMG_0108.jpg"));
+  ASSERT_TRUE(writePhonePhoto(source, 12000, 9000, false, 6));
+  pick(source, 2);
+  EXPECT_EQ(stored(), QStringList{QStringLiteral("userImg_foto_202637123456.jpg")});
+  EXPECT_EQ(QFileInfo(path(stored().value(0))).size(), QFileInfo(source).size());
+  EXPECT_EQ(appState().my_photo, "userImg_foto_202637123456.jpg");
+  EXPECT_EQ(object(QStringLiteral("result_txt")).text(), QStringLiteral("Peguei imagem...>>LEFT - DOWN \n rodei 1"));
+  const Node photo = object(QStringLiteral("MyPhoto"));
+  EXPECT_TRUE(photo.shown());
+  EXPECT_DOUBLE_EQ(photo.rotation(), -90);
+  EXPECT_TRUE(photo.image().toString().startsWith(QStringLiteral("image://facets/")));
+  EXPECT_FALSE(log.contains(QStringLiteral("<facets>photo not shown")));
 }
 
 }  // namespace
