@@ -279,7 +279,6 @@ class Session : public std::enable_shared_from_this<Session> {
   std::optional<bhttp::response<bhttp::string_body>> response_;
   std::optional<Clock::time_point> deadline_;  // of the request being read
   Close closing_ = Close::No;
-  bool counted_;
 };
 
 }  // namespace

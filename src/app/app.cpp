@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QStandardPaths>
 
 #include "app/automation.h"
 #include "app/types.h"
@@ -14,6 +13,7 @@
 #include "platform/lifecycle.h"
 #include "platform/log.h"
 #include "platform/metrics.h"
+#include "platform/os.h"
 #include "platform/real_services.h"
 #include "platform/settings.h"
 #include "platform/stage.h"
@@ -60,13 +60,14 @@ bool parseOptions(const QStringList& arguments, AppOptions& options, QString* er
 
 int runApp(QGuiApplication& app, const AppOptions& options) {
   QString dataDir = options.dataDir;
-  if (dataDir.isEmpty()) dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  if (dataDir.isEmpty()) dataDir = os::defaultDataDir();
   dataDir = QDir(dataDir).absolutePath();
   if (!QDir().mkpath(dataDir)) {
     qCritical("cannot create the data folder %s", qPrintable(dataDir));
     return 2;
   }
   log::install(dataDir + QStringLiteral("/facets.log"));
+  os::loadShippedFonts();
 
   RealServices real(dataDir, QCoreApplication::applicationVersion(),
                     appConfig(QStringLiteral(":/config/facets.ini"), dataDir, options.settingsFile));
@@ -78,7 +79,6 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
   window.setTitle(QStringLiteral("Facets"));
   window.setColor(QColor(0xDF, 0xF3, 0xFF));
   window.resize(options.screen);
-  if (!options.virtualTime) window.setMinimumSize(options.screen);
   Metrics::instance().track(&window);
   // A recording in the background would keep the microphone in use.
   onBackground(window, &window, [&real] { real.microphone().end(); });
@@ -86,6 +86,10 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
   int exitCode = 0;
   {
     Stage stage(engine, window, screenTable());
+    // Android may end an app in the background: the running time and the
+    // profile are written first, and timers stand still while it is not in use.
+    onBackground(window, &stage, [&stage] { stage.toBackground(); });
+    onActiveChanged(&stage, [&stage](bool active) { stage.setActive(active); });
     FrameDriver driver(stage, options.virtualTime);
     std::unique_ptr<Automation> automation;
     if (!options.script.isEmpty()) {
@@ -108,7 +112,7 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
     });
     stage.load(0);
     stage.applyPendingLoad();
-    window.show();
+    os::showMainWindow(window, options.screen, options.virtualTime);
     driver.start();
     exitCode = app.exec();
     driver.stop();

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "app/app.h"
+#include "platform/os.h"
 
 int main(int argc, char** argv) {
-  // Qt 6.4's FFmpeg media backend was seen to crash without an audio device.
-  if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+  facets::os::chooseMediaBackend();
   QGuiApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Facets"));
   QCoreApplication::setOrganizationName(QStringLiteral("Facets"));

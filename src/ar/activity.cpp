@@ -15,7 +15,10 @@ void ArActivity::start() {
   btn_back = object(QStringLiteral("btn_back"));
   loading = object(QStringLiteral("loading"));
   Functions = component<FunctionsClass>();
-  if (Functions) Functions->ChangeTimer();
+  if (Functions) {
+    Functions->ChangeTimer();
+    Functions->keepRunningTimeIn(&timeCounter(), &appState().ar_feitas);
+  }
 }
 
 void ArActivity::goNext() {

@@ -18,7 +18,7 @@ void checkpoint::start() {
   url = web::serviceUrl(web::kLinksPath).toString();
   GetData(url);
   const QSize size = screenSize();
-  if (isTabletWidth(size.width())) {
+  if (isTabletScreen(size.width(), size.height())) {
     object(QStringLiteral("PhotGRP_IPAD")).show();
     object(QStringLiteral("PhotGRP")).hide();
     for (const char* name : {"btn1", "btn2", "btn3", "btn4"}) object(QString::fromLatin1(name)).setScale(0.69);

@@ -5,6 +5,7 @@
 
 #include "core/profile_store.h"
 #include "core/web_client.h"
+#include "core/pure/booking.h"
 #include "core/pure/data_model.h"
 #include "core/pure/player_data.h"
 #include "core/pure/profile_identity.h"
@@ -149,6 +150,24 @@ void FunctionsClass::ShowMsg(const QString& msg) {
   log::write(QStringLiteral("MESSAGE: ") + msg);
   Node box = popUpBox();
   box.show();
+void FunctionsClass::keepRunningTimeIn(std::int32_t* counter, std::int32_t* doneCount) {
+  runningCounter_ = counter;
+  runningDoneCount_ = doneCount;
+}
+
+void FunctionsClass::toBackground() {
+  if (StartCount && runningCounter_ && runningDoneCount_) {
+    // A reading of 0 books nothing: a counter still at 0 would count the
+    // part as done once more when it is left.
+    if (const auto seconds = std::int32_t(std::nearbyint(myTimer)); seconds > 0) {
+      bookAdd(*runningCounter_, *runningDoneCount_, seconds);
+      myTimer -= float(seconds);
+      MeuTimer = 0;
+    }
+  }
+  if (hasProfile()) Save(QString());
+}
+
   box.child(5).setText(msg);
 }
 

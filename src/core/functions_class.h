@@ -49,6 +49,13 @@ class FunctionsClass : public facets::Behaviour {
   Q_INVOKABLE void ChangeTimer();
 
   // --- progress messages ---
+  // Where the running time goes when the app is sent to the background: the
+  // add rule's counter and area count of this screen (none: the time stays
+  // on the timer).
+  void keepRunningTimeIn(std::int32_t* counter, std::int32_t* doneCount);
+  // The app went to the background: the whole seconds run so far booked by
+  // the add rule (the timer runs on with the rest), and the profile written.
+  void toBackground() override;
   QString AccountURL;       // upload address
   QString AccountURL_Load;  // download address
   std::optional<nlohmann::json> ServerArray;  // the last download answer
@@ -87,6 +94,8 @@ class FunctionsClass : public facets::Behaviour {
   Node popUpBox() const { return popUpBoxItem_ ? Node(popUpBoxItem_) : object(QStringLiteral("popUp_Box")); }
   [[nodiscard]] bool refusedWithoutProfile();
   QPointer<QObject> popUpBoxItem_;
+  std::int32_t* runningCounter_ = nullptr;
+  std::int32_t* runningDoneCount_ = nullptr;
   // Resumes once the message box is closed (at once when it is not shown).
   WaitAwaiter messageClosed() const;
 };

@@ -38,6 +38,9 @@ class Behaviour : public QObject, public QQmlParserStatus {
   virtual void start() {}
   virtual void update(float dt) { (void)dt; }
   virtual void afterUpdate(float dt) { (void)dt; }
+  // The app went to the background, where the system may end it without
+  // another word: keep what must not be lost.
+  virtual void toBackground() {}
 
   // The layout object or 3D node this behaviour is declared in.
   Node host() const;

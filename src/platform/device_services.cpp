@@ -2,7 +2,9 @@
 
 #include <QAudioDevice>
 #include <QAudioSource>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QMediaDevices>
 #include <QQmlComponent>
@@ -13,6 +15,12 @@
 
 #include "platform/log.h"
 #include "platform/stage.h"
+
+#ifdef Q_OS_ANDROID
+#include <QCoreApplication>
+#include <QFuture>
+#include <QtCore/private/qandroidextras_p.h>
+#endif
 
 namespace facets {
 namespace {
@@ -28,8 +36,17 @@ class PickSession : public QObject {
  public slots:
   void accepted() {
     const QUrl url = dialog_->property("selectedFile").toUrl();
-    const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
-    finish(path.isEmpty() ? std::nullopt : std::optional<PickedPicture>({path, orientationCodeOf(path)}));
+    std::optional<QString> path;
+    if (url.isLocalFile())
+      path = url.toLocalFile();
+    else if (!url.isEmpty())
+      path = localCopyOfPicked(url.toString(), QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    if (!path || path->isEmpty()) {
+      if (!url.isEmpty()) log::write(QStringLiteral("<facets>picked picture unreadable: ") + url.toString());
+      finish(std::nullopt);
+      return;
+    }
+    finish(PickedPicture{*path, orientationCodeOf(*path)});
   }
   void rejected() { finish(std::nullopt); }
 
@@ -52,6 +69,28 @@ bool connectSignal(QObject* from, const char* signal, QObject* to, const char* s
 }
 
 }  // namespace
+
+std::optional<QString> localCopyOfPicked(const QString& source, const QString& cacheDir) {
+  if (!QDir().mkpath(cacheDir)) return std::nullopt;
+  static int picks = 0;  // main thread
+  const QString base = QDir(cacheDir).filePath(
+      QStringLiteral("picked-%1-%2").arg(QDateTime::currentMSecsSinceEpoch()).arg(++picks));
+  QFile::remove(base);
+  if (!QFile::copy(source, base)) return std::nullopt;
+  QByteArray format = QImageReader(base).format();
+  if (format.isEmpty()) {
+    QFile::remove(base);
+    return std::nullopt;
+  }
+  if (format == "jpeg") format = "jpg";
+  const QString named = base + QLatin1Char('.') + QString::fromLatin1(format);
+  QFile::remove(named);
+  if (!QFile::rename(base, named)) {
+    QFile::remove(base);
+    return std::nullopt;
+  }
+  return named;
+}
 
 int orientationCodeOf(const QString& path) {
   QImageReader reader(path);
@@ -121,6 +160,19 @@ bool DeviceMicrophone::startDevice(int sampleRate, std::size_t maxSamples) {
   }
   QObject::connect(input_, &QIODevice::readyRead, source_.get(), [this] { capture(); });
   return true;
+}
+
+void DeviceMicrophone::askDevice(std::function<void(bool granted)> done) {
+#ifdef Q_OS_ANDROID
+  QtAndroidPrivate::requestPermission(QStringLiteral("android.permission.RECORD_AUDIO"))
+      .then(QCoreApplication::instance(), [done = std::move(done)](QtAndroidPrivate::PermissionResult result) {
+        const bool granted = result == QtAndroidPrivate::Authorized;
+        if (!granted) log::write(QStringLiteral("<facets>microphone permission refused"));
+        done(granted);
+      });
+#else
+  done(true);
+#endif
 }
 
 void DeviceMicrophone::capture() {

@@ -21,6 +21,12 @@ class DevicePicker : public Picker {
   void pickFromDevice(std::function<void(std::optional<PickedPicture>)> done) override;
 };
 
+// A picked picture that is no local file (Android gives content://
+// addresses) as a file of `cacheDir`: a copy named "picked-" + a number + the
+// suffix of its decoded format (".jpg", ".png"), which the name rules of the
+// student's files take. Nothing when it cannot be read or is no picture.
+std::optional<QString> localCopyOfPicked(const QString& source, const QString& cacheDir);
+
 // The orientation code (0-7, see PickedPicture) of a picture file's EXIF
 // orientation; 0 without one.
 int orientationCodeOf(const QString& path);
@@ -35,6 +41,9 @@ class DeviceMicrophone : public Microphone {
  protected:
   bool startDevice(int sampleRate, std::size_t maxSamples) override;
   std::vector<float> stopDevice() override;
+  // Android: the RECORD_AUDIO permission, asked of the student when not yet
+  // given. Elsewhere recording is allowed.
+  void askDevice(std::function<void(bool granted)> done) override;
 
  private:
   void capture();

@@ -14,4 +14,9 @@ void onBackground(QWindow& window, QObject* context, std::function<void()> handl
   });
 }
 
+void onActiveChanged(QObject* context, std::function<void(bool active)> handler) {
+  QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, context,
+                   [handler](Qt::ApplicationState s) { handler(s == Qt::ApplicationActive); });
+}
+
 }  // namespace facets

@@ -12,4 +12,9 @@ namespace facets {
 // `window` is minimised or hidden. Ends with `context`.
 void onBackground(QWindow& window, QObject* context, std::function<void()> handler);
 
+// Runs `handler` with true when the app becomes the one in use and false when
+// it stops being it (another app or a system dialog in front, the
+// background). Ends with `context`.
+void onActiveChanged(QObject* context, std::function<void(bool active)> handler);
+
 }  // namespace facets

@@ -1,7 +1,7 @@
 #pragma once
 // Screen metrics for layouts (QML singleton `Metrics`): the window size, a
 // size unit that scales the phone design (1280×720) to the window, and
-// whether the width is one of the tablet widths.
+// whether the screen takes the tablet arrangement.
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -31,9 +31,9 @@ class Metrics : public QObject {
   int width() const { return width_; }
   int height() const { return height_; }
   double unit() const;
-  bool tablet() const { return isTabletWidth(width_); }
-  // The main menu's rule for a screen of width `w`.
-  Q_INVOKABLE static bool menuTablet(int w) { return isMenuTabletWidth(w); }
+  bool tablet() const { return isTabletScreen(width_, height_); }
+  // The main menu's rule for a screen of `w` × `h`.
+  Q_INVOKABLE static bool menuTablet(int w, int h) { return isMenuTabletScreen(w, h); }
 
  signals:
   void changed();

@@ -48,12 +48,18 @@ void Screen::start() {
     if (b) b->start();
 }
 
-void Screen::update(float dt) {
+void Screen::update(float dt, float timerDt) {
   const auto snapshot = behaviours_;
   for (const auto& b : snapshot)
     if (b) b->update(dt);
   for (const auto& b : snapshot)
-    if (b) b->afterUpdate(dt);
+    if (b) b->afterUpdate(timerDt);
+}
+
+void Screen::toBackground() {
+  const auto snapshot = behaviours_;
+  for (const auto& b : snapshot)
+    if (b) b->toBackground();
 }
 
 }  // namespace facets

@@ -42,7 +42,9 @@ class Screen {
   }
 
   void start();
-  void update(float dt);
+  // Every behaviour's update(dt), then afterUpdate (`timerDt`).
+  void update(float dt, float timerDt);
+  void toBackground();
 
   // Ends the screen's tasks and lets go of its behaviours, as destruction
   // would, but hands its layout to the caller instead of destroying it.

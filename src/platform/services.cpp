@@ -38,6 +38,23 @@ void Picker::pick(std::function<void(std::optional<PickedPicture>)> done) {
   pickFromDevice(std::move(done));
 }
 
+void Microphone::requestAccess(std::function<void(bool granted)> done) {
+  if (!scriptedAccess_.empty()) {
+    const bool granted = scriptedAccess_.front();
+    scriptedAccess_.pop_front();
+    done(granted);
+    return;
+  }
+  if (granted_) {
+    done(true);
+    return;
+  }
+  askDevice([this, done = std::move(done)](bool granted) {
+    if (granted) granted_ = true;
+    done(granted);
+  });
+}
+
 void Microphone::start(int seconds, int sampleRate) {
   if (started_) stop();
   started_ = true;

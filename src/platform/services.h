@@ -130,6 +130,13 @@ class Microphone {
   std::optional<QString> takeScripted();
   virtual bool hasDevice() const = 0;
 
+  // Whether the student lets the app record: the system asks them where it
+  // wants to (Android, before the first recording). `done` gets the answer
+  // on the main thread, maybe later; once granted it is not asked again.
+  // Scripted answers (queueAccess) come first.
+  void requestAccess(std::function<void(bool granted)> done);
+  void queueAccess(bool granted) { scriptedAccess_.push_back(granted); }
+
   // Starts a one-channel clip of `seconds` at `sampleRate`, not looping: from
   // the next scripted input, else from the default input device.
   void start(int seconds, int sampleRate);
@@ -157,9 +164,13 @@ class Microphone {
   }
   // Stops capturing, releases the device and gives what was captured.
   virtual std::vector<float> stopDevice() { return {}; }
+  // The system's own question; without one recording is allowed.
+  virtual void askDevice(std::function<void(bool granted)> done) { done(true); }
 
  private:
   std::deque<QString> scripted_;
+  std::deque<bool> scriptedAccess_;
+  bool granted_ = false;
   bool started_ = false;
   bool ended_ = false;
   bool fromDevice_ = false;

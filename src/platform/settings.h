@@ -4,6 +4,9 @@
 // a later layer wins.
 #include <QMap>
 #include <QString>
+#include <QStringList>
+
+#include "platform/os.h"
 
 namespace facets {
 
@@ -16,6 +19,8 @@ class Config {
   QString value(const QString& key, const QString& fallback = {}) const;
   void set(const QString& key, const QString& value) { values_[key] = value; }
   bool contains(const QString& key) const { return values_.contains(key); }
+  QStringList keys() const { return values_.keys(); }
+  void remove(const QString& key) { values_.remove(key); }
 
  private:
   QMap<QString, QString> values_;
@@ -26,7 +31,10 @@ class Config {
 inline constexpr char kSchoolSettingsFile[] = "school.ini";
 
 // The app's settings: `shippedIni`, then kSchoolSettingsFile in `dataDir`,
-// then `settingsFile` (--settings, may be empty).
-Config appConfig(const QString& shippedIni, const QString& dataDir, const QString& settingsFile);
+// then `settingsFile` (--settings, may be empty). On a device the shipped
+// addresses (keys ".../base_url") on a loopback host are left out: there they
+// would name the phone itself, so only the school's file gives them.
+Config appConfig(const QString& shippedIni, const QString& dataDir, const QString& settingsFile,
+                 bool device = os::kDevice);
 
 }  // namespace facets

@@ -104,11 +104,15 @@ void Stage::frame(double dt) {
   else
     shownFor_ += dt;
   Scheduler::instance().beginFrame(dt);
-  if (current_) current_->update(float(dt));
+  if (current_) current_->update(float(dt), active_ ? float(dt) : 0.0f);
   Scheduler::instance().resumeDue();
   applyPendingLoad();
   backPressed_ = false;
   pointer_.pressed = pointer_.released = false;
+}
+
+void Stage::toBackground() {
+  if (current_) current_->toBackground();
 }
 
 QSize Stage::screenSize() const { return window_.size(); }

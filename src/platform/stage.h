@@ -51,6 +51,14 @@ class Stage : public QObject {
   // One frame: behaviours' update, activity timers, due tasks, pending load.
   void frame(double dt);
 
+  // The app is in use (in front, not under a system dialog); while it is
+  // not, the activity timers stand still. Active until told otherwise.
+  void setActive(bool active) { active_ = active; }
+  bool active() const { return active_; }
+  // The app went to the background: the current screen keeps what the
+  // system, ending the app there, would lose (Behaviour::toBackground).
+  void toBackground();
+
   // Screen size in pixels: the window's logical size.
   QSize screenSize() const;
   QQuickWindow& window() const { return window_; }
@@ -96,6 +104,7 @@ class Stage : public QObject {
   std::optional<int> pending_;
   std::vector<std::unique_ptr<QQmlComponent>> prepared_;
   bool backPressed_ = false;
+  bool active_ = true;
   double tapGuard_ = 0.3;
   double shownFor_ = 0;     // frame time since the current screen was shown
   bool freshScreen_ = false;  // no frame has run since the load

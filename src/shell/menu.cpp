@@ -15,7 +15,7 @@ void menu::start() {
   loading.hide();
   services().analytics->send(QStringLiteral("MenuAcessado"));
   const QSize size = screenSize();
-  if (isMenuTabletWidth(size.width())) {
+  if (isMenuTabletScreen(size.width(), size.height())) {
     arrangeForTablet(size.width(), size.height());
   } else {
     for (Node* b : {&btn1, &btn2, &btn3, &btn4}) b->child(0).setScale(0.8);

@@ -13,7 +13,7 @@ ScreenBase {
     // up and towards the middle by W/10 + W/80: they start bigger, lower and
     // further out there, so that they end filling about 80 % of the width,
     // centred below the title.
-    readonly property bool tabletMenu: Metrics.menuTablet(width)
+    readonly property bool tabletMenu: Metrics.menuTablet(width, height)
     readonly property real cardW: width * (tabletMenu ? 0.558 : 0.36)
     readonly property real cardH: height * (tabletMenu ? 0.3 : 0.28)
     readonly property real rowShift: tabletMenu ? height * 0.12 : 0

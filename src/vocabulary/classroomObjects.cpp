@@ -73,8 +73,9 @@ void classroomObjs::start() {
 
 void classroomObjs::openBoard() {
   if (Functions) Functions->ChangeTimer();
-  const DataModel& m = appState();
+  DataModel& m = appState();
   id = m.id_list;
+  if (Functions) Functions->keepRunningTimeIn(cardTimeCounter(m, id), &m.mv_feitas);
   const json* card = nullptr;
   if (m.DB_Array && m.DB_Array->is_array() && id >= 0 && id < int(m.DB_Array->size()))
     card = &(*m.DB_Array)[std::size_t(id)];
@@ -224,7 +225,7 @@ void classroomObjs::InsereFoto(const QString& tipo, const QString& foto, const Q
       copy.child(4).setProperty("clip", sound);
       clips.push_back(sound);
     }
-    if (isTabletWidth(W)) {
+    if (isTabletScreen(W, H)) {
       picture.setScale(0.9);
       picture.moveBy(0, -(H / 7));
     }

@@ -48,6 +48,10 @@ class classroomObjs : public facets::Behaviour {
   // The recording's state label when no microphone heard anything.
   inline static const QString kNoMicrophoneText =
       QStringLiteral("No microphone was found, so nothing was recorded.");
+  // The recording's state label when the student did not allow the microphone.
+  inline static const QString kMicrophoneRefusedText = QStringLiteral(
+      "The microphone is not allowed, so nothing was recorded. Allow it in the device's settings to record "
+      "your voice.");
 
   FunctionsClass* Functions = nullptr;
   Node loading;

@@ -80,8 +80,12 @@ void classroomObjs::wantPictures() {
   std::vector<const std::string*> near;
   for (const int n : wantedPositions())
     if (n < int(ownAt_.size()) && !ownAt_[std::size_t(n)].empty()) near.push_back(&ownAt_[std::size_t(n)]);
-  for (auto& [file, picture] : pictures_)
-    if (std::none_of(near.begin(), near.end(), [&](const std::string* w) { return *w == file; })) letGo(picture);
+  // A lambda cannot capture a structured binding before clang 16 (the NDK's
+  // clang among them).
+  for (auto& entry : pictures_) {
+    const std::string& file = entry.first;
+    if (std::none_of(near.begin(), near.end(), [&](const std::string* w) { return *w == file; })) letGo(entry.second);
+  }
 
   std::vector<std::pair<std::string, QString>> wanted;
   for (const std::string* file : near) {

@@ -1,5 +1,6 @@
 // Recording the student's voice and playing the items' sounds.
 #include <QDate>
+#include <QPointer>
 
 #include "core/data_files.h"
 #include "core/pure/own_files.h"
@@ -22,12 +23,22 @@ void classroomObjs::SaveMic() {
   if (AudioFile == 1) {
     StopMic();
     AudioFile = 0;
-  } else {
-    RecordMic();
-    AudioFile = services().microphone->recording() ? 1 : 0;
+    return;
   }
 }
 
+  // The system may ask the student first; the answer can come after this
+  // screen has closed.
+  QPointer<classroomObjs> self(this);
+  services().microphone->requestAccess([self](bool granted) {
+    if (!self || self->AudioFile == 1) return;
+    if (!granted) {
+      self->text_record.setText(kMicrophoneRefusedText);
+      return;
+    }
+    self->RecordMic();
+    self->AudioFile = services().microphone->recording() ? 1 : 0;
+  });
 void classroomObjs::RecordMic() {
   Microphone& mic = *services().microphone;
   mic.start(kRecordingSeconds, kRecordingSampleRate);

@@ -33,7 +33,7 @@ void CriaImagens::build() {
   for (int k = 0; k < carousel::kPictures; ++k) ListA.push_back(k);
   FCertas.assign(carousel::kRight.begin(), carousel::kRight.end());
   // 2.
-  const bool tablet = isTabletWidth(W);
+  const bool tablet = isTabletScreen(W, H);
   if (tablet) {
     imgGrp.moveBy(0, 200);
   } else {

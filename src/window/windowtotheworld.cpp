@@ -65,7 +65,7 @@ void windowtotheworld::start() {
 }
 
 void windowtotheworld::adjustLayout(int W, int H) {
-  if (isTabletWidth(W)) {
+  if (isTabletScreen(W, H)) {
     for (Node& f : MyFoto) {
       f.setScale(lesson::kTabletPictureScale);
       f.setPosition(toQt(lesson::tabletPictureMove(toPoint(f.position()), H)));

@@ -218,7 +218,7 @@ ScreenBase {
             elide: Text.ElideRight
             color: Theme.inkSoft
             font.family: Theme.font
-            font.pixelSize: 12 * screen.u
+            font.pixelSize: Math.max(Theme.leastText, 12 * screen.u)
         }
     }
 

@@ -104,7 +104,9 @@ TEST_F(CheckpointTest, TabletWidthsUseTheTabletPicturesAndSmallerButtons) {
     int w, h;
     bool tablet;
   };
-  for (const Case& c : {Case{1024, 768, true}, Case{2048, 1536, true}, Case{1080, 720, false}}) {
+  // 1280×800: an Android tablet in logical pixels; 1280×720 a phone.
+  for (const Case& c : {Case{1024, 768, true}, Case{2048, 1536, true}, Case{1280, 800, true}, Case{1080, 720, false},
+                        Case{1280, 720, false}}) {
     resize(c.w, c.h);
     open(QStringLiteral("checkpoints"));
     EXPECT_EQ(object("PhotGRP_IPAD").shown(), c.tablet) << c.w;

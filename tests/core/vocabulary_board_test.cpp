@@ -24,6 +24,22 @@ TEST(VocabularyBoard, TabletWidthsAreExactlyFourAndTheMenuCountsTwoMore) {
   for (int w : {1280, 1080, 720, 767, 2049}) EXPECT_FALSE(isTabletWidth(w) || isMenuTabletWidth(w)) << w;
 }
 
+// Logical pixels: an Android tablet (1280×800) is a tablet by its shape; a
+// phone (914×411) and the desktop's 1280×720 are not.
+TEST(VocabularyBoard, TabletScreensByWidthOrByATabletsShape) {
+  struct Case {
+    int w, h;
+    bool tablet, menuTablet;
+  };
+  for (const Case& c : {Case{1280, 800, true, true}, Case{1920, 1200, true, true}, Case{2048, 1536, true, true},
+                        Case{1024, 600, true, true}, Case{1668, 720, false, true}, Case{1280, 720, false, false},
+                        Case{1080, 720, false, false}, Case{914, 411, false, false}, Case{1281, 800, false, false},
+                        Case{1280, 799, false, false}, Case{800, 1280, false, false}, Case{960, 600, false, false}}) {
+    EXPECT_EQ(isTabletScreen(c.w, c.h), c.tablet) << c.w << "x" << c.h;
+    EXPECT_EQ(isMenuTabletScreen(c.w, c.h), c.menuTablet) << c.w << "x" << c.h;
+  }
+}
+
 TEST(VocabularyBoard, ContentPanelsGrowByPagesOfFourAndOnePagePerItem) {
   struct Case {
     int entries, grid, single;

@@ -125,6 +125,21 @@ TEST_F(BookingRuleTest, AddRuleBooksStopsTheTimerSavesAndLeaves) {
   EXPECT_EQ(screen(), QStringLiteral("menu"));
 }
 
+// A lesson part books only when won: in the background its time stays on
+// the running timer, and the profile is written as it is.
+TEST_F(BookingRuleTest, InTheBackgroundAScreenWithoutACounterKeepsItsTimeAndSavesTheProfile) {
+  f->ChangeTimer();
+  f->afterUpdate(9.0f);
+  const DataModel before = appState();
+  stage->toBackground();
+  EXPECT_TRUE(f->StartCount);
+  EXPECT_EQ(f->MeuTimer, 9);
+  EXPECT_EQ(appState().ww_tempoA, before.ww_tempoA);
+  EXPECT_EQ(appState().mv_tempo, before.mv_tempo);
+  EXPECT_EQ(stored().email, std::optional<std::string>("ana@example.com"));
+  EXPECT_EQ(screen(), QStringLiteral("settings"));
+}
+
 TEST_F(BookingRuleTest, AddRuleWithoutACounterStillStopsSavesAndLeaves) {
   f->ChangeTimer();
   f->afterUpdate(9.0f);

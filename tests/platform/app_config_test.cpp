@@ -53,5 +53,42 @@ TEST(AppConfig, TheSchoolFileOverridesTheShippedOnesAndSettingsOverrideBoth) {
   }
 }
 
+// On a phone a loopback address names the phone: the shipped ones are left
+// out, and only the school's file gives the service and the other hosts.
+TEST(AppConfig, ADeviceTakesNoShippedLoopbackAddress) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString shipped = dir.filePath(QStringLiteral("shipped.ini"));
+  write(shipped, "[service]\nbase_url=http://127.0.0.1:8765\n[directory]\nbase_url=http://localhost/dir\n"
+                 "[practice]\nbase_url=https://praticar.example\n[tokens]\naccount=QKZMWRTA4821\n");
+  const QString data = dir.filePath(QStringLiteral("data"));
+  ASSERT_TRUE(QDir().mkpath(data));
+  const QString withSchool = dir.filePath(QStringLiteral("with-school"));
+  ASSERT_TRUE(QDir().mkpath(withSchool));
+  write(QDir(withSchool).filePath(QStringLiteral("school.ini")), "[service]\nbase_url=https://escola.example\n");
+
+  struct Case {
+    const char* what;
+    QString dataDir;
+    bool device;
+    const char* service;
+    const char* directory;
+  };
+  const Case cases[] = {
+      {"desktop", data, false, "http://127.0.0.1:8765", "http://localhost/dir"},
+      {"device without the school's file", data, true, "", ""},
+      {"device with it", withSchool, true, "https://escola.example", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Config config = appConfig(shipped, c.dataDir, {}, c.device);
+    EXPECT_EQ(config.value(QStringLiteral("service/base_url")), QLatin1String(c.service));
+    EXPECT_EQ(config.value(QStringLiteral("directory/base_url")), QLatin1String(c.directory));
+    // Neither another host nor another setting is touched.
+    EXPECT_EQ(config.value(QStringLiteral("practice/base_url")), QStringLiteral("https://praticar.example"));
+    EXPECT_EQ(config.value(QStringLiteral("tokens/account")), QStringLiteral("QKZMWRTA4821"));
+  }
+}
+
 }  // namespace
 }  // namespace facets

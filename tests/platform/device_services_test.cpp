@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QAudioDevice>
@@ -48,6 +49,46 @@ TEST(DeviceServices, OrientationCodeComesFromThePicturesExifOrientation) {
     EXPECT_EQ(orientationCodeOf(jpeg), code) << "EXIF " << exif;
   }
   EXPECT_EQ(orientationCodeOf(dir.filePath(QStringLiteral("missing.jpg"))), 0);
+}
+
+// A picked address without a file name of its own (Android's content://; here
+// files without a suffix and a resource) is copied and named by what it holds.
+TEST(DeviceServices, APickedPictureWithoutAPathIsCopiedUnderItsDecodedFormat) {
+  QTemporaryDir dir;
+  QImage image(40, 30, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  const QString png = dir.filePath(QStringLiteral("document-17"));
+  ASSERT_TRUE(image.save(png, "PNG"));
+  const QString jpeg = dir.filePath(QStringLiteral("document-18"));
+  ASSERT_TRUE(image.save(jpeg, "JPEG"));
+  const QString text = dir.filePath(QStringLiteral("document-19"));
+  {
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("no picture");
+  }
+  const QString cache = dir.filePath(QStringLiteral("cache/deeper"));
+  struct Case {
+    QString source;
+    const char* suffix;  // nullptr: no copy
+  };
+  for (const Case& c : {Case{png, ".png"}, Case{jpeg, ".jpg"}, Case{text, nullptr},
+                        Case{dir.filePath(QStringLiteral("missing")), nullptr}}) {
+    SCOPED_TRACE(c.source.toStdString());
+    const std::optional<QString> copy = localCopyOfPicked(c.source, cache);
+    if (!c.suffix) {
+      EXPECT_FALSE(copy);
+      continue;
+    }
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->startsWith(cache + QStringLiteral("/picked-"))) << copy->toStdString();
+    EXPECT_TRUE(copy->endsWith(QLatin1String(c.suffix))) << copy->toStdString();
+    EXPECT_EQ(copy->count(QLatin1Char('.')), 1);  // the name rules take the suffix from the first "."
+    EXPECT_EQ(QImage(*copy).size(), image.size());
+    EXPECT_TRUE(QFile::exists(c.source));  // the picked one is left as it was
+  }
+  // Nothing half-made is left behind by the refused ones.
+  EXPECT_EQ(QDir(cache).entryList(QDir::Files).size(), 2);
 }
 
 TEST(DeviceServices, TheGalleryDialogIsALayoutOfTheKit) {

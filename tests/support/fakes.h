@@ -87,8 +87,21 @@ class FakeMicrophone : public Microphone {
  public:
   bool hasDevice() const override { return withDevice; }
   bool withDevice = false;
+  // With `asksPermission`, the system's question stays open until answer().
+  bool asksPermission = false;
+  int asked = 0;
+  void answer(bool granted) {
+    auto done = std::move(pending_);
+    pending_ = nullptr;
+    if (done) done(granted);
+  }
 
  protected:
+  void askDevice(std::function<void(bool)> done) override {
+    ++asked;
+    if (!asksPermission) return done(true);
+    pending_ = std::move(done);
+  }
   bool startDevice(int sampleRate, std::size_t maxSamples) override {
     heard_ = std::min(maxSamples, std::size_t(sampleRate / 10));
     return withDevice;
@@ -97,6 +110,7 @@ class FakeMicrophone : public Microphone {
 
  private:
   std::size_t heard_ = 0;
+  std::function<void(bool)> pending_;
 };
 
 class FakeSpeaker : public Speaker {

@@ -59,6 +59,43 @@ TEST_F(RecordingTest, WithoutAMicrophoneNothingIsRecordedAndTheFormSaysSo) {
   EXPECT_TRUE(QDir(dataDir.path()).entryList({QStringLiteral("userAudio_*")}, QDir::Files).isEmpty());
 }
 
+// Android asks the student before the first recording; the answer comes later.
+TEST_F(RecordingTest, TheMicrophoneIsAskedForBeforeTheFirstRecordingAndARefusalIsSaidPlainly) {
+  microphone.withDevice = true;
+  microphone.asksPermission = true;
+  const Node label = object(QStringLiteral("text_record"));
+  ASSERT_TRUE(tap(QStringLiteral("btn_record")));
+  EXPECT_EQ(microphone.asked, 1);
+  EXPECT_FALSE(microphone.recording());  // not before the answer
+  EXPECT_EQ(board()->AudioFile, 0);
+  microphone.answer(false);
+  EXPECT_EQ(label.text(), classroomObjs::kMicrophoneRefusedText);
+  EXPECT_FALSE(microphone.recording());
+  EXPECT_EQ(board()->AudioFile, 0);
+
+  ASSERT_TRUE(tap(QStringLiteral("btn_record")));  // asked again after a refusal
+  EXPECT_EQ(microphone.asked, 2);
+  microphone.answer(true);
+  EXPECT_TRUE(microphone.recording());
+  EXPECT_EQ(board()->AudioFile, 1);
+  EXPECT_EQ(label.text(), QStringLiteral("Recording... Click to stop"));
+  ASSERT_TRUE(tap(QStringLiteral("btn_record")));
+  EXPECT_EQ(label.text(), QStringLiteral("Recording Done!"));
+
+  ASSERT_TRUE(tap(QStringLiteral("btn_record")));  // once allowed, never asked again
+  EXPECT_EQ(microphone.asked, 2);
+  EXPECT_TRUE(microphone.recording());
+}
+
+TEST_F(RecordingTest, AnAnswerAfterTheScreenClosedRecordsNothing) {
+  microphone.withDevice = true;
+  microphone.asksPermission = true;
+  ASSERT_TRUE(tap(QStringLiteral("btn_record")));
+  open(QStringLiteral("menu"));
+  microphone.answer(true);
+  EXPECT_FALSE(microphone.recording());
+}
+
 // The microphone is released without a second tap on record.
 TEST_F(RecordingTest, ARecordingEndsWhenItsClipIsFullItsFormOrScreenClosesOrTheAppLeaves) {
   enum class End { ClipFull, Background, Cancel, Ok, LeaveScreen };

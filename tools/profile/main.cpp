@@ -138,7 +138,7 @@ void write(const fs::path& file) {
   input << std::cin.rdbuf();
   ordered_json in;
   try {
-    in = ordered_json::parse(input.view());
+    in = ordered_json::parse(input.str());
   } catch (const ordered_json::parse_error& e) {
     throw Failure(std::string("bad JSON: ") + e.what());
   }

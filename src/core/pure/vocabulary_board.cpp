@@ -11,13 +11,13 @@ int gridContentUnits(int entries) { return (entries / 4 + 1) * kPageUnits; }
 int singleContentUnits(int entries) { return entries * kPageUnits; }
 
 Point gridCreationPoint(int W, int H) {
-  if (isTabletWidth(W)) return {double(W / 4 + 20), double(H / 2 + H / 4 - H / 18 - 30)};
+  if (isTabletScreen(W, H)) return {double(W / 4 + 20), double(H / 2 + H / 4 - H / 18 - 30)};
   return {double(W / 30 + W / 4), double(H / 4 + H / 2 - H / 10)};
 }
 
 Point gridPlacement(int n, const std::function<Point(int)>& pos, int W, int H) {
   const int p = n - 1;
-  const bool tablet = isTabletWidth(W);
+  const bool tablet = isTabletScreen(W, H);
   if (p % 4 == 0) {  // first item of a new page
     const Point topRight = pos(p - 2);
     return {topRight.x + W / 2, topRight.y};
@@ -30,7 +30,7 @@ Point gridPlacement(int n, const std::function<Point(int)>& pos, int W, int H) {
 }
 
 Point singleCreationPoint(int W, int H) {
-  if (isTabletWidth(W)) return {double(W / 2), double(H / 10 + H / 2)};
+  if (isTabletScreen(W, H)) return {double(W / 2), double(H / 10 + H / 2)};
   return {double(W / 2), double(H / 2)};
 }
 

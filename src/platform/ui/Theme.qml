@@ -83,6 +83,8 @@ QtObject {
     readonly property real headSize: 32 * u
     readonly property real bodySize: 24 * u
     readonly property real smallSize: 18 * u
+    // The least text size that reads on a phone (logical pixels: dp there).
+    readonly property real leastText: 12
 
     // Shapes
     readonly property real radius: 28 * u
