@@ -12,7 +12,6 @@
 
 #include "core/pure/form.h"
 #include "known_identity.h"
-#include "known_identity.h"
 #include "service_config.h"
 #include "store.h"
 
@@ -91,8 +90,8 @@ class Endpoints {
   Store& store_;
   QString ownBaseUrl_;
   Token accountToken_;
-  QTimeZone zone_;  // the school's, for an upload's day
   Token emailCheckToken_;
+  QTimeZone zone_;  // the school's, for an upload's day
   KnownIdentity identity_;
 };
 

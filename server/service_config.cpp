@@ -3,11 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
-#include <QHostAddress>
 #include <QTimeZone>
 #include <limits>
-
-#include "ini_file.h"
 
 #include "ini_file.h"
 
@@ -92,37 +89,6 @@ bool readClientLimits(const IniFile& ini, ServiceConfig& config, QString* error)
          readSwitch(ini, "report/secure_cookie", config.reportSecureCookie, error);
 }
 
-bool readSwitch(const IniFile& ini, const char* key, bool& value, QString* error) {
-  if (!ini.contains(QLatin1String(key))) return true;
-  const QString text = setting(ini, key).toLower();
-  if (text == QLatin1String("true") || text == QLatin1String("yes") || text == QLatin1String("1")) {
-    value = true;
-  } else if (text == QLatin1String("false") || text == QLatin1String("no") || text == QLatin1String("0")) {
-    value = false;
-  } else {
-    *error = QStringLiteral("%1 must be true or false").arg(QLatin1String(key));
-    return false;
-  }
-  return true;
-}
-
-// What one client may do, who is known, and whose forwarded address counts.
-bool readClientLimits(const IniFile& ini, ServiceConfig& config, QString* error) {
-  config.trustedProxies = ini.list(QStringLiteral("server/trusted_proxies"));
-  for (const QString& proxy : config.trustedProxies) {
-    if (QHostAddress(proxy).isNull()) {
-      *error = QStringLiteral("server/trusted_proxies: not an IP address: %1").arg(proxy);
-      return false;
-    }
-  }
-  config.acceptedEmailDomains = ini.list(QStringLiteral("identity/email_domains"));
-  return readNumber(ini, "limits/lookups_per_minute", config.lookupsPerMinute, error) &&
-         readNumber(ini, "limits/report_failures_per_hour", config.reportFailuresPerHour, error) &&
-         readNumber(ini, "limits/connections_per_address", config.connectionsPerAddress, error) &&
-         readSwitch(ini, "identity/known_only", config.uploadsKnownOnly, error) &&
-         readSwitch(ini, "report/secure_cookie", config.reportSecureCookie, error);
-}
-
 }  // namespace
 
 std::optional<ServiceConfig> loadConfig(const QString& iniPath, QString* error) {
@@ -161,7 +127,6 @@ std::optional<ServiceConfig> loadConfig(const QString& iniPath, QString* error) 
       !readNumber(ini, "limits/listen_backlog", config.listenBacklog, error) ||
       !readNumber(ini, "server/threads", config.threads, error, 0) ||
       !readNumber(ini, "report/session_minutes", config.reportSessionMinutes, error) ||
-      !readClientLimits(ini, config, error) ||
       !readClientLimits(ini, config, error) ||
       !readStore(ini, iniPath, config, error))
     return std::nullopt;

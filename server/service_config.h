@@ -2,7 +2,6 @@
 // Settings of the school service, read from its INI file.
 #include <QString>
 #include <QStringList>
-#include <QStringList>
 #include <QtGlobal>
 #include <optional>
 

@@ -7,9 +7,9 @@
 #include <charconv>
 #include <tuple>
 
+#include "history.h"
 #include "progress_fields.h"
 
-#include "history.h"
 namespace facets::service {
 namespace {
 
@@ -23,14 +23,14 @@ enum Statement : int {
   kSessionAdd,
   kSessionPurge,
   kSessionEnd,
+  kHistory,
 };
 
-  kHistory,
-QVariant text(const std::string& s) { return QString::fromStdString(s); }
-std::string text(const QVariant& v) { return v.toString().toStdString(); }
 // The first schema step of the report's history and teachers.
 constexpr int kReportSchemaStep = 3;
 
+QVariant text(const std::string& s) { return QString::fromStdString(s); }
+std::string text(const QVariant& v) { return v.toString().toStdString(); }
 QString latin(const char* s) { return QString::fromLatin1(s); }
 
 QString counterColumns(const QString& eachFormat) {
@@ -296,6 +296,7 @@ QStringList SqlStore::migrationSteps(int step) const {
     // The branch a student is enrolled at, as the school's list gives it.
     return {QStringLiteral("ALTER TABLE accounts ADD COLUMN branch %1 NOT NULL DEFAULT ''").arg(t.text)};
   }
+  if (step >= kReportSchemaStep) return reportSchemaSteps(step - kReportSchemaStep);
   return {};
 }
 
@@ -310,7 +311,6 @@ void SqlStore::migrate() {
       for (const QString& sql : dialect_.setSchemaVersion(step + 1)) exec(c, sql, "migrate");
     }
   });
-  if (step >= kReportSchemaStep) return reportSchemaSteps(step - kReportSchemaStep);
 }
 
 bool SqlStore::hasRows(Connection& c, const char* table) const {
@@ -355,27 +355,6 @@ template <typename Fn>
 void SqlStore::seed(const char* table, Fn&& insertRows) {
   Connection& c = connection();
   inTransaction(c, true, [&] {
-void SqlStore::connectThread() {
-  try {
-    connection();
-  } catch (const StoreError& e) {
-    throw StoreError(std::string("the database refused a connection of the service's own (one per worker "
-                                 "thread and one for the writer): ") + e.what());
-  }
-}
-
-bool SqlStore::answers() const {
-  try {
-    // A read of a table, so SQLite reaches its file.
-    return withConnection([&](Connection& c) {
-      hasRows(c, "links");
-      return true;
-    });
-  } catch (const StoreError&) {
-    return false;
-  }
-}
-
     if (!hasRows(c, table)) insertRows(c);
   });
 }
@@ -438,6 +417,8 @@ void SqlStore::saveProgress(Progress progress, Saved saved) {
 void SqlStore::writeBatch(const std::vector<Progress>& rows) {
   Connection& c = connection();
   inTransaction(c, false, [&] {
+    if (!rows.empty()) dropOldHistory(c, rows.back().day.empty() ? rows.back().uploadedAt.substr(0, 10)
+                                                                 : rows.back().day);
     if (dialect_.rowWriter) {
       if (!c.rowWriter) c.rowWriter = dialect_.rowWriter(c.db, sqlFor(kUpsert), sqlFor(kHistory));
       try {
@@ -452,13 +433,19 @@ void SqlStore::writeBatch(const std::vector<Progress>& rows) {
     QSqlQuery& q = prepared(c, kUpsert);
     for (const Progress& p : rows) {
       q.bindValue(0, text(p.matricula));
-    if (!rows.empty()) dropOldHistory(c, rows.back().day.empty() ? rows.back().uploadedAt.substr(0, 10)
-                                                                 : rows.back().day);
       q.bindValue(1, text(p.email));
       q.bindValue(2, text(p.appId));
       q.bindValue(3, text(p.uploadedAt));
       for (std::size_t i = 0; i < p.values.size(); ++i) q.bindValue(static_cast<int>(4 + i), p.values[i]);
+      const qlonglong booked = firstUploadSeconds(p.values);
+      q.bindValue(static_cast<int>(4 + p.values.size()), booked);
+      q.bindValue(static_cast<int>(5 + p.values.size()), booked);
       run(c, q, "save progress");
+      QSqlQuery& history = prepared(c, kHistory);
+      history.bindValue(0, text(p.day.empty() ? p.uploadedAt.substr(0, 10) : p.day));
+      history.bindValue(1, text(p.matricula));
+      history.bindValue(2, text(p.email));
+      run(c, history, "save history");
     }
   });
 }
@@ -472,15 +459,7 @@ std::optional<Progress> SqlStore::readOne(QSqlQuery& q) const {
 
 std::optional<Progress> SqlStore::findProgress(const std::string& matricula,
                                                const std::string& email) const {
-      const qlonglong booked = firstUploadSeconds(p.values);
-      q.bindValue(static_cast<int>(4 + p.values.size()), booked);
-      q.bindValue(static_cast<int>(5 + p.values.size()), booked);
   return withConnection([&](Connection& c) {
-      QSqlQuery& history = prepared(c, kHistory);
-      history.bindValue(0, text(p.day.empty() ? p.uploadedAt.substr(0, 10) : p.day));
-      history.bindValue(1, text(p.matricula));
-      history.bindValue(2, text(p.email));
-      run(c, history, "save history");
     if (dialect_.rowReader) {
       if (!c.rowReader) c.rowReader = dialect_.rowReader(c.db, sqlFor(kFindByKey));
       try {

@@ -143,8 +143,6 @@ class SqlStore final : public Store {
 
   void connectThread() override;
   bool answers() const override;
-  void connectThread() override;
-  bool answers() const override;
   void releaseThread() override;
   void stopWriting() override;
 
