@@ -1,5 +1,6 @@
 #include "app/automation.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include "platform/services.h"
 #include "platform/stage.h"
 #include "platform/synthetic_input.h"
+#include "platform/whole_file.h"
 
 namespace facets {
 namespace {
@@ -148,7 +150,13 @@ bool Automation::step(double dt) {
 bool Automation::saveShot(const QString& path, QString* why) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   const QImage image = stage_.grab();
-  if (image.isNull() || !image.save(path, "PNG")) return *why = QStringLiteral("could not save %1").arg(path), false;
+  QByteArray png;
+  QBuffer buffer(&png);
+  QString reason;
+  if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") ||
+      !whole_file::write(path, png, &reason))
+    return *why = QStringLiteral("could not save %1").arg(path) + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason),
+           false;
   return true;
 }
 

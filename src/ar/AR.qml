@@ -66,4 +66,9 @@ ScreenBase {
     }
 
     Loading { objectName: "loading"; visible: false }
+    // Why a save failed.
+    MessageBox {
+        objectName: "popUp_Box"
+        onOk: visible = false
+    }
 }

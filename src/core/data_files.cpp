@@ -1,6 +1,6 @@
 #include "core/data_files.h"
 
-#include <QSaveFile>
+#include <QFile>
 
 #include "core/pure/own_files.h"
 #include "platform/services.h"
@@ -12,13 +12,18 @@ std::optional<QString> pathOf(std::string_view name) {
   return services().dataDir + QLatin1Char('/') + QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
-bool writeWhole(const QString& path, const QByteArray& bytes, QString* why) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    if (why) *why = file.errorString();
-    return false;
-  }
-  return true;
+void PendingFile::Slot::written(const QString& path) {
+  const std::lock_guard lock(mutex_);
+  if (abandoned_)
+    QFile::remove(path);
+  else
+    path_ = path;
+}
+
+void PendingFile::Slot::abandon() {
+  const std::lock_guard lock(mutex_);
+  abandoned_ = true;
+  if (!path_.isEmpty()) QFile::remove(path_);
 }
 
 }  // namespace facets::data_files

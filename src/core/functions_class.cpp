@@ -31,7 +31,7 @@ FunctionsClass::FunctionsClass(QObject* parent)
 
 std::string FunctionsClass::currentIdentifier() { return identity::forLoad(appState()); }
 
-void FunctionsClass::Save(const QString& scene) {
+bool FunctionsClass::Save(const QString& scene) {
   DataModel& m = appState();
   log::write(QStringLiteral("<facets>TENHO EMAIL: ") + q(m.email));
   // The identifier of this object's last Load stands in for a profile that
@@ -42,6 +42,7 @@ void FunctionsClass::Save(const QString& scene) {
   if (id.empty() && identity::namesStudent(meu_id)) id = *meu_id;
   if (!id.empty()) meu_id = id;
   const PlayerData record = PlayerData::from(m);
+  bool saved = false;
   log::write(QStringLiteral("<facets>SAVE DATa...") + log::excerpt(text::orEmpty(m.PlayerCards_Array)));
   if (id.empty()) {
     log::write(QStringLiteral("<facets>profile not saved: no profile chosen"));
@@ -49,9 +50,23 @@ void FunctionsClass::Save(const QString& scene) {
     log::write(QStringLiteral("<facets>profile not saved: \"%1\" is not a file name").arg(q(id)));
   } else if (QString why; !profile_store::write(*path, record, &why)) {
     log::write(QStringLiteral("<facets>profile not saved: %1: %2").arg(*path, why));
+    ShowNotSaved();
+  } else {
+    saved = true;
   }
   log::write(QStringLiteral("<facets>====================================="));
-  if (!scene.isEmpty()) loadScreen(scene);
+  if (scene.isEmpty()) return saved;
+  // The child reads why before the screen changes.
+  if (popUpBox().shown())
+    tasks().start(loadWhenMessageClosed(scene));
+  else
+    loadScreen(scene);
+  return saved;
+}
+
+Task FunctionsClass::loadWhenMessageClosed(QString scene) {
+  co_await messageClosed();
+  loadScreen(scene);
 }
 
 void FunctionsClass::Load() {
@@ -135,21 +150,6 @@ void FunctionsClass::ChangeTimer() {
   }
 }
 
-void FunctionsClass::afterUpdate(float dt) {
-  if (!StartCount) return;
-  myTimer += dt;
-  // Round half to even (the default floating-point rounding mode).
-  MeuTimer = std::int32_t(std::nearbyint(myTimer));
-}
-
-Picture FunctionsClass::ResampleAndCrop(const Picture& source, int targetWidth, int targetHeight) {
-  return resampleAndCrop(source, targetWidth, targetHeight);
-}
-
-void FunctionsClass::ShowMsg(const QString& msg) {
-  log::write(QStringLiteral("MESSAGE: ") + msg);
-  Node box = popUpBox();
-  box.show();
 void FunctionsClass::keepRunningTimeIn(std::int32_t* counter, std::int32_t* doneCount) {
   runningCounter_ = counter;
   runningDoneCount_ = doneCount;
@@ -168,8 +168,25 @@ void FunctionsClass::toBackground() {
   if (hasProfile()) Save(QString());
 }
 
+void FunctionsClass::afterUpdate(float dt) {
+  if (!StartCount) return;
+  myTimer += dt;
+  // Round half to even (the default floating-point rounding mode).
+  MeuTimer = std::int32_t(std::nearbyint(myTimer));
+}
+
+Picture FunctionsClass::ResampleAndCrop(const Picture& source, int targetWidth, int targetHeight) {
+  return resampleAndCrop(source, targetWidth, targetHeight);
+}
+
+void FunctionsClass::ShowMsg(const QString& msg) {
+  log::write(QStringLiteral("MESSAGE: ") + msg);
+  Node box = popUpBox();
+  box.show();
   box.child(5).setText(msg);
 }
+
+void FunctionsClass::ShowNotSaved() { ShowMsg(kNotSavedMessage); }
 
 void FunctionsClass::Ok_msgClick() { popUpBox().hide(); }
 void FunctionsClass::Ok_cancelClick() { popUpBox().hide(); }

@@ -34,8 +34,10 @@ class FunctionsClass : public facets::Behaviour {
   int i = 0;          // next free slot of the app state's users
 
   // Writes the current student's profile file (none without a student), then
-  // loads `scene` when it is not empty.
-  Q_INVOKABLE void Save(const QString& scene);
+  // loads `scene` when it is not empty. When the file cannot be written the
+  // old one stays, the message box says so and `scene` opens once it is
+  // closed; false then.
+  Q_INVOKABLE bool Save(const QString& scene);
   // Fills the app state from the current student's profile file, if any.
   Q_INVOKABLE void Load();
   // Lists the stored profiles into the app state's users.
@@ -73,6 +75,12 @@ class FunctionsClass : public facets::Behaviour {
 
   // --- message box ---
   Q_INVOKABLE void ShowMsg(const QString& msg);
+  // A file of the student's could not be written.
+  void ShowNotSaved();
+  inline static const QString kNotSavedMessage =
+      QStringLiteral("There is no room left on this device; your progress is kept as it was");
+  // Resumes once the message box is closed (at once when it is not shown).
+  WaitAwaiter messageClosed() const;
   Q_INVOKABLE void Ok_msgClick();
   Q_INVOKABLE void Ok_cancelClick();
 
@@ -96,8 +104,7 @@ class FunctionsClass : public facets::Behaviour {
   QPointer<QObject> popUpBoxItem_;
   std::int32_t* runningCounter_ = nullptr;
   std::int32_t* runningDoneCount_ = nullptr;
-  // Resumes once the message box is closed (at once when it is not shown).
-  WaitAwaiter messageClosed() const;
+  Task loadWhenMessageClosed(QString scene);
 };
 
 }  // namespace facets

@@ -1,9 +1,8 @@
 #include "core/profile_store.h"
 
 #include <QFile>
-#include <QSaveFile>
-
 #include "core/pure/profile_format.h"
+#include "platform/whole_file.h"
 
 namespace facets::profile_store {
 
@@ -21,13 +20,7 @@ bool write(const QString& path, const PlayerData& data, QString* why) {
     if (why) *why = QStringLiteral("profile of %1 bytes is too large").arg(bytes.size());
     return false;
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
-      !file.commit()) {
-    if (why) *why = file.errorString();
-    return false;
-  }
-  return true;
+  return whole_file::write(path, QByteArrayView(bytes), why);
 }
 
 ReadResult read(const QString& path, PlayerData& out, QString* why) {

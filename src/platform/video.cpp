@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QAudioOutput>
 #include <QMediaMetaData>
@@ -17,6 +16,7 @@
 #include <set>
 
 #include "platform/log.h"
+#include "platform/whole_file.h"
 
 namespace facets {
 namespace {
@@ -32,10 +32,10 @@ QUrl playable(const QUrl& clip) {
   if (QFileInfo(path).size() != resource.size()) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile in(resource.filePath());
-    QSaveFile out(path);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) != resource.size() ||
-        !out.commit()) {
-      log::write(QStringLiteral("<facets>video: cannot copy %1 to %2").arg(clip.toString(), path));
+    QString why;
+    if (!in.open(QIODevice::ReadOnly)) why = in.errorString();
+    if (!why.isEmpty() || !whole_file::write(path, in.readAll(), &why)) {
+      log::write(QStringLiteral("<facets>video: cannot copy %1 to %2: %3").arg(clip.toString(), path, why));
       return clip;
     }
   }

@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "platform/log.h"
 #include "platform/services.h"
 #include "platform/stage.h"
+#include "platform/whole_file.h"
 
 namespace facets {
 
@@ -51,9 +51,8 @@ Task initial::PullStreamingAssetFromObb(QString sapath) {
   }
   log::write(QStringLiteral("<facets>Extracting ") + sapath + QStringLiteral(" to Persistant Data"));
   QDir().mkpath(QFileInfo(target).absolutePath());
-  QSaveFile file(target);
-  if (!file.open(QIODevice::WriteOnly) || file.write(call->body()) != call->body().size() || !file.commit())
-    log::write(QStringLiteral("<facets>could not write %1: %2").arg(target, file.errorString()));
+  if (QString why; !whole_file::write(target, call->body(), &why))
+    log::write(QStringLiteral("<facets>could not write %1: %2").arg(target, why));
 }
 
 }  // namespace facets

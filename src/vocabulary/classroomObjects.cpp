@@ -168,6 +168,7 @@ void classroomObjs::realinhaFotos() {
 void classroomObjs::update(float dt) {
   wantPictures();
   watchRecording(dt);
+  deliverBackAfterOk();
 }
 
 void classroomObjs::InsereItemMenu(const QString& tipo, const QString& capa, const QString& foto, const QString& name,

@@ -114,6 +114,9 @@ class classroomObjs : public facets::Behaviour {
   Q_INVOKABLE void OpenCamera();
   Q_INVOKABLE void CopyFile(const QString& fileName, const QString& name);
   Q_INVOKABLE void OkForm();
+  // The back key while OK waits for the picture: the item is stored first,
+  // then the key is delivered.
+  Q_INVOKABLE void BackWhileStoring();
 
   // --- recording and playback ---
   Q_INVOKABLE void SaveMic();
@@ -144,6 +147,7 @@ class classroomObjs : public facets::Behaviour {
  private:
   struct Stored {  // the outcome of storing a picked picture
     bool ok = false;
+    bool unwritable = false;  // the data folder refused the stored picture
     QString why;
     QImage preview;
   };
@@ -194,6 +198,10 @@ class classroomObjs : public facets::Behaviour {
   Task awaitStored(std::shared_ptr<Job<Stored>> job, std::string file, int rotation);
   Task okWhenStored();
   void finishOk();
+  Task reloadWhenMessageClosed();
+  // Before the screen's back key is seen in a frame: a key held back by OK,
+  // once the item is stored and its message read.
+  void deliverBackAfterOk();
   bool appendSavedToWorkingLists();
   bool backupSavedItems(const std::string& why);
   void dropPictures();
@@ -205,6 +213,8 @@ class classroomObjs : public facets::Behaviour {
   TaskScope buildTasks_;                        // picture and sound loads of this build
   std::shared_ptr<Job<Stored>> storing_;
   int pendingRotation_ = 0;  // of the picture being stored
+  bool okWaiting_ = false;   // OK waits for the picture being stored
+  bool backAfterOk_ = false; // the back key was pressed meanwhile
   float recordedFor_ = 0;    // seconds of the running recording
   QUrl preview_;
 };

@@ -225,5 +225,17 @@ ScreenBase {
             }
         }
     }
-    Loading { objectName: "loading"; visible: false }
+    Loading {
+        objectName: "loading"
+        visible: false
+        // While OK waits for the picture the back key waits for the item.
+        property bool holdsBack: false
+        readonly property bool closesOnBack: visible && holdsBack
+        function closeByBack() { controller.BackWhileStoring() }
+    }
+    // Why a save failed.
+    MessageBox {
+        objectName: "popUp_Box"
+        onOk: visible = false
+    }
 }

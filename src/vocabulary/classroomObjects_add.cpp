@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/picture_store.h"
 #include "platform/stage.h"
+#include "platform/whole_file.h"
 #include "vocabulary/classroomObjects.h"
 
 namespace facets {
@@ -69,7 +70,11 @@ void classroomObjs::CopyFile(const QString& fileName, const QString& name) {
   storing_ = background::run<Stored>([source = fileName, target = *target] {
     Stored out;
     const std::optional<QByteArray> jpeg = pictures::squareJpeg(source, kStoredSize, kStoredQuality, &out.why);
-    if (!jpeg || !data_files::writeWhole(target, *jpeg, &out.why)) return out;
+    if (!jpeg) return out;
+    if (!whole_file::write(target, *jpeg, &out.why)) {
+      out.unwritable = true;
+      return out;
+    }
     out.ok = true;
     QImage picture;
     if (picture.loadFromData(*jpeg, "JPEG"))
@@ -88,7 +93,11 @@ Task classroomObjs::awaitStored(std::shared_ptr<Job<Stored>> job, std::string fi
   const Stored& out = job->result();
   if (!out.ok) {
     log::write(QStringLiteral("<facets>picked picture not stored: %1").arg(out.why));
-    pop_form.setProperty("failed", true);
+    // The picture was fine, the data folder refused it.
+    if (out.unwritable && Functions)
+      Functions->ShowNotSaved();
+    else
+      pop_form.setProperty("failed", true);
     co_return;
   }
   log::write(QStringLiteral("<facets>picture stored: ") + q(file));
@@ -107,10 +116,18 @@ void classroomObjs::OkForm() {
   pop_form.hide();
   InitMyText = text_form.text().toStdString();
   if (storing()) {
+    // The back key waits for the item (the loading veil takes it).
+    okWaiting_ = true;
+    loading.setProperty("holdsBack", true);
     tasks().start(okWhenStored());
     return;
   }
   finishOk();
+}
+
+void classroomObjs::BackWhileStoring() {
+  log::write(QStringLiteral("<facets>back: the new item is stored first"));
+  backAfterOk_ = true;
 }
 
 Task classroomObjs::okWhenStored() {
@@ -118,7 +135,20 @@ Task classroomObjs::okWhenStored() {
   finishOk();
 }
 
+void classroomObjs::deliverBackAfterOk() {
+  if (!backAfterOk_ || okWaiting_ || object(QStringLiteral("popUp_Box")).shown()) return;
+  backAfterOk_ = false;
+  if (Stage* stage = Stage::instance()) stage->pressBack();
+}
+
+Task classroomObjs::reloadWhenMessageClosed() {
+  co_await Functions->messageClosed();
+  loadScreen(QStringLiteral("classroomObjects"));
+}
+
 void classroomObjs::finishOk() {
+  okWaiting_ = false;
+  loading.setProperty("holdsBack", false);
   if (!FunctionsClass::hasProfile()) {
     log::write(QStringLiteral("<facets>no profile chosen: nothing stored"));
     loading.hide();
@@ -150,12 +180,16 @@ void classroomObjs::finishOk() {
   for (std::size_t k = 0; k < ID.size(); ++k)
     records.push_back({std::stoi(ID[k]), Tipo[k], Foto[k], Text[k], Audio[k], Rotacao[k]});
   appState().PlayerCards_Array = JsonHelper::ToJson(records, true);
-  if (Functions) Functions->Save(QString());
+  const bool saved = !Functions || Functions->Save(QString());
   LimpaImagens();
   ReloadImages();
   for (auto* list : {&ID, &Tipo, &Foto, &Text, &Audio, &Rotacao}) list->clear();
   appState().id_item = qtd_fotos;  // the reloaded board opens at the new item's page
-  loadScreen(QStringLiteral("classroomObjects"));
+  if (backAfterOk_) return;  // the back key leaves instead, once the message is read
+  if (saved)
+    loadScreen(QStringLiteral("classroomObjects"));
+  else
+    tasks().start(reloadWhenMessageClosed());
 }
 
 // The stored items of every card, in order, as items of the student's own.
@@ -184,7 +218,7 @@ bool classroomObjs::backupSavedItems(const std::string& why) {
     name = QStringLiteral("savedItems_backup_%1_%2.json").arg(date).arg(n);
   const QString path = services().dataDir + QLatin1Char('/') + name;
   QString error;
-  if (!data_files::writeWhole(path, QByteArray::fromStdString(*appState().PlayerCards_Array), &error)) {
+  if (!whole_file::write(path, QByteArrayView(*appState().PlayerCards_Array), &error)) {
     log::write(QStringLiteral("<facets>saved items unreadable (%1) and not backed up (%2): the new item is not stored")
                    .arg(q(why), error));
     return false;

@@ -3,10 +3,12 @@
 #include <QPointer>
 
 #include "core/data_files.h"
+#include "core/functions_class.h"
 #include "core/pure/own_files.h"
 #include "core/pure/wav.h"
 #include "platform/log.h"
 #include "platform/wav_input.h"
+#include "platform/whole_file.h"
 #include "vocabulary/classroomObjects.h"
 
 namespace facets {
@@ -25,8 +27,6 @@ void classroomObjs::SaveMic() {
     AudioFile = 0;
     return;
   }
-}
-
   // The system may ask the student first; the answer can come after this
   // screen has closed.
   QPointer<classroomObjs> self(this);
@@ -39,6 +39,8 @@ void classroomObjs::SaveMic() {
     self->RecordMic();
     self->AudioFile = services().microphone->recording() ? 1 : 0;
   });
+}
+
 void classroomObjs::RecordMic() {
   Microphone& mic = *services().microphone;
   mic.start(kRecordingSeconds, kRecordingSampleRate);
@@ -82,8 +84,13 @@ void classroomObjs::MyAnalyzer() {
   const QByteArray bytes(reinterpret_cast<const char*>(wav.data()), qsizetype(wav.size()));
   const std::optional<QString> path = data_files::pathOf(wavFileName(name));
   QString why = QString::fromUtf8(wavInputError(clip));
-  if (!path || bytes.isEmpty() || !data_files::writeWhole(*path, bytes, &why)) {
+  if (!path || bytes.isEmpty()) {
     log::write(QStringLiteral("<facets>recording not written: ") + why);
+    return;
+  }
+  if (!whole_file::write(*path, bytes, &why)) {
+    log::write(QStringLiteral("<facets>recording not written: ") + why);
+    if (Functions) Functions->ShowNotSaved();
     return;
   }
   InitMyAudio = name;

@@ -4,12 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "content/shipped_content.h"
-#include "core/data_files.h"
 #include "core/functions_class.h"
 #include "core/pure/data_model.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "platform/stage.h"
+#include "platform/whole_file.h"
 #include "vocabulary/json_fields.h"
 #include "vocabulary/shipped_content.h"
 
@@ -40,7 +40,7 @@ bool vocabulary::copyDatabase() {
     return false;
   }
   path = services().dataDir + QStringLiteral("/db");
-  if (!data_files::writeWhole(path, *bytes, &why)) {
+  if (!whole_file::write(path, *bytes, &why)) {
     log::write(QStringLiteral("<facets>could not write %1: %2").arg(path, why));
     jsonString = QString::fromUtf8(*bytes);
     return true;

@@ -78,4 +78,9 @@ ScreenBase {
         CardButton { }
     }
     Loading { objectName: "loading"; visible: false }
+    // Why a save failed.
+    MessageBox {
+        objectName: "popUp_Box"
+        onOk: visible = false
+    }
 }

@@ -809,4 +809,9 @@ ScreenBase {
             Behavior on opacity { NumberAnimation { duration: 150 } }
         }
     }
+    // Why a save failed.
+    MessageBox {
+        objectName: "popUp_Box"
+        onOk: visible = false
+    }
 }

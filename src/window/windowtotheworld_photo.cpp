@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/picture_store.h"
 #include "platform/services.h"
+#include "platform/whole_file.h"
 #include "window/pure/own_photo.h"
 #include "window/windowtotheworld.h"
 
@@ -97,15 +98,24 @@ void windowtotheworld::CopyFile(const QString& fileName, const QString& name) {
     photoNotStored(QStringLiteral("\"%1\" is not a file name").arg(QString::fromStdString(stored)));
     return;
   }
-  copyJob_ = background::run<Copied>([source = fileName, target = *target] {
+  // A copy the screen closes before it refers to is removed.
+  data_files::PendingFile pending;
+  copyJob_ = background::run<Copied>([source = fileName, target = *target, slot = pending.slot()] {
     Copied out;
-    QFile file(source);
-    // Never over an existing file: QFile::copy refuses that.
-    out.ok = file.copy(target);
-    if (!out.ok) out.why = file.errorString();
+    if (QFile in(source); !in.open(QIODevice::ReadOnly)) {
+      out.why = in.errorString();
+      return out;
+    }
+    if (QFileInfo::exists(target)) {  // never over an existing file
+      out.why = QStringLiteral("%1 exists already").arg(target);
+      return out;
+    }
+    out.ok = whole_file::copy(source, target, &out.why);
+    out.unwritable = !out.ok;
+    if (out.ok) slot->written(target);
     return out;
   });
-  tasks().start(awaitCopy(copyJob_, stored));
+  tasks().start(awaitCopy(copyJob_, stored, std::move(pending)));
 }
 
 void windowtotheworld::photoNotStored(const QString& why) {
@@ -117,13 +127,15 @@ void windowtotheworld::photoNotStored(const QString& why) {
   appState().ultima_rotacao = undo_.saved;
 }
 
-Task windowtotheworld::awaitCopy(std::shared_ptr<Job<Copied>> job, std::string name) {
+Task windowtotheworld::awaitCopy(std::shared_ptr<Job<Copied>> job, std::string name, data_files::PendingFile pending) {
   co_await untilDone(job.get());
   copyJob_.reset();
   if (!job->result().ok) {
     photoNotStored(job->result().why);
+    if (job->result().unwritable && Functions) Functions->ShowNotSaved();
     co_return;
   }
+  pending.keep();
   MyPhoto.show();
   appState().my_photo = name;
   if (Functions) Functions->Save(QString());

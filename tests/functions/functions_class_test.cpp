@@ -7,6 +7,7 @@
 #include "core/functions_class.h"
 #include "core/pure/data_model.h"
 #include "support/app_fixture.h"
+#include "support/file_faults.h"
 
 namespace facets::testing {
 namespace {
@@ -188,6 +189,50 @@ TEST_F(FunctionsClassTest, MessageBoxShowsTheLastTextAndOneButtonHidesIt) {
   f->ShowMsg(QStringLiteral("again"));
   f->Ok_cancelClick();
   EXPECT_FALSE(box.shown());
+}
+
+// A full disk: the buffered write of a small file is accepted and only its
+// flush fails. The profile on disk stays as it was, the child is told and
+// reads it before the screen changes, the log says why, and the next save
+// goes through.
+TEST_F(FunctionsClassTest, AProfileTheDiskCannotTakeKeepsTheOldFileAndTellsTheChild) {
+  DataModel before;
+  before.email = "ana@example.com";
+  before.ww_feitas = 3;
+  const QString file = path(QStringLiteral("userinfo_ana@example.com.dat"));
+  writeProfileFile(file, before);
+  const QByteArray old = bytes(QStringLiteral("userinfo_ana@example.com.dat"));
+  appState().email = "ana@example.com";
+  appState().ww_feitas = 4;
+
+  bool saved = true;
+  {
+    const FileSizeLimit full(64);
+    saved = f->Save(QStringLiteral("menu"));
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(bytes(QStringLiteral("userinfo_ana@example.com.dat")), old);
+  EXPECT_EQ(QDir(dataDir.path()).entryList({QStringLiteral("userinfo_*")}, QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("userinfo_ana@example.com.dat")});
+  EXPECT_TRUE(log.contains(QStringLiteral("<facets>profile not saved: %1: File too large").arg(file)));
+  Node box = object("msg_Box");
+  EXPECT_TRUE(box.shown());
+  EXPECT_EQ(box.child(5).text(), QStringLiteral("There is no room left on this device; your progress is kept as it was"));
+  step(0.5);
+  EXPECT_EQ(screen(), QStringLiteral("settings"));
+  ASSERT_TRUE(tap(QStringLiteral("Ok_msg")));
+  frame();
+  EXPECT_EQ(screen(), QStringLiteral("menu"));
+
+  open(QStringLiteral("settings"));
+  f = stage->current()->component<FunctionsClass>();
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(f->Save(QString()));
+  DataModel& m = appState();
+  m = DataModel();
+  m.email = "ana@example.com";
+  f->Load();
+  EXPECT_EQ(m.ww_feitas, 4);
 }
 
 }  // namespace

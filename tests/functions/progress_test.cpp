@@ -7,6 +7,7 @@
 #include "core/pure/data_model.h"
 #include "core/pure/profile_format.h"
 #include "support/app_fixture.h"
+#include "support/file_faults.h"
 
 namespace facets::testing {
 namespace {
@@ -270,6 +271,29 @@ TEST_F(ProgressTest, ALargeAnswerReachesTheLogAsItsFirstTwoKibibytes) {
   // "RECEBI DO POST: ", "--- RELATORIO RECEBIDO! >> - " ... " Tam=".
   EXPECT_GE(noted, 2);
   EXPECT_TRUE(log.lines.contains(QStringLiteral("RECEBI DO POST: ") + QString::fromLatin1(answer.left(2048)) + note));
+}
+
+// The data folder cannot be written: the download is not a success. The
+// child is told before the menu opens and the log says why.
+TEST_F(ProgressTest, ADownloadTheDataFolderCannotKeepIsToldAndNotASuccess) {
+  const UnwritableFolder readOnly(dataDir.path());
+  context.dataDir = readOnly.path();
+  http.answer(kLoad, {{}, record("2"), 200});
+  ASSERT_TRUE(tap(QStringLiteral("btn_download")));
+  ASSERT_TRUE(tap(QStringLiteral("Ok_msg")));
+  step(0.5);
+  ASSERT_EQ(http.requests.size(), 1u);
+  EXPECT_EQ(screen(), QStringLiteral("settings"));
+  EXPECT_TRUE(messages().shown());
+  EXPECT_EQ(message(), FunctionsClass::kNotSavedMessage);
+  const QString prefix = QStringLiteral("<facets>profile not saved: %1/userinfo_ana@example.com.dat: ").arg(readOnly.path());
+  const QStringList lines = log.lines.filter(prefix);
+  ASSERT_EQ(lines.size(), 1);
+  EXPECT_GT(lines[0].size(), prefix.size()) << "the system's reason";
+  ASSERT_TRUE(tap(QStringLiteral("Ok_msg")));
+  frame();
+  EXPECT_EQ(screen(), QStringLiteral("menu"));
+  context.dataDir = dataDir.path();
 }
 
 }  // namespace

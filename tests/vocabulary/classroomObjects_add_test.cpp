@@ -8,6 +8,7 @@
 #include "core/pictures.h"
 #include "core/profile_store.h"
 #include "core/pure/saved_items.h"
+#include "support/file_faults.h"
 #include "vocabulary_fixture.h"
 
 namespace facets::testing {
@@ -297,6 +298,75 @@ TEST_F(AddItemTest, AFullBoardRefusesAnotherItem) {
   board()->ShowForm();
   EXPECT_FALSE(object(QStringLiteral("pop_form")).shown());
   EXPECT_TRUE(log.contains(QStringLiteral("<facets>board full: 98 items, no more can be added")));
+}
+
+// OK waits for the picture still being stored; the back key pressed then
+// waits for the item, which is stored and saved before the board is left.
+TEST_F(AddItemTest, BackWhileOkWaitsForThePictureKeepsTheItem) {
+  appState().PlayerCards_Array = "";
+  openBoard(nlohmann::json::array({card("Toys", 1)}), 0);
+  pick(photo(QStringLiteral("kite.png"), QSize(2400, 1600)), 0, 424242);
+  ASSERT_TRUE(board()->storing());
+  object(QStringLiteral("text_form")).setText(QStringLiteral("kite"));
+  ASSERT_TRUE(tap(QStringLiteral("btn_ok")));
+  pressBack();
+  stored();
+  step(0.2);
+  EXPECT_EQ(screen(), QStringLiteral("myvocabulary"));
+  EXPECT_TRUE(log.contains(QStringLiteral("<facets>back: the new item is stored first")));
+  const auto items = JsonHelper::FromJson(appState().PlayerCards_Array.value_or(""));
+  ASSERT_TRUE(items);
+  ASSERT_EQ(items->size(), 1u);
+  EXPECT_EQ((*items)[0].imagem, "userImg_202015424242.png");
+  EXPECT_EQ((*items)[0].texto, "kite");
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("userImg_202015424242.png"))));
+  PlayerData record;
+  ASSERT_EQ(profile_store::read(path(QStringLiteral("userinfo_ana@example.com.dat")), record),
+            profile_store::ReadResult::Ok);
+  EXPECT_EQ(record.PlayerCards_Array, appState().PlayerCards_Array);
+}
+
+// A full disk: the child is told, in the message box over the form, when
+// the picked picture cannot be stored and when the item cannot be saved;
+// the board goes on once the message is read.
+TEST_F(AddItemTest, OnAFullDiskTheChildIsToldAndTheBoardGoesOn) {
+  appState().PlayerCards_Array = "";
+  openBoard(nlohmann::json::array({card("Toys", 1)}), 0);
+  const Node box = object(QStringLiteral("popUp_Box"));
+  const QString told = QStringLiteral("There is no room left on this device; your progress is kept as it was");
+  const QString kite = photo(QStringLiteral("kite.png"));
+  {
+    const FileSizeLimit full(64);
+    pick(kite, 0, 11111);
+    stored();
+  }
+  EXPECT_TRUE(box.shown());
+  EXPECT_EQ(box.child(5).text(), told);
+  EXPECT_FALSE(object(QStringLiteral("pop_form")).property("failed").toBool()) << "the picture itself was fine";
+  EXPECT_TRUE(board()->InitMyFile.empty());
+  EXPECT_TRUE(ownFiles().isEmpty());
+  ASSERT_TRUE(tap(QStringLiteral("Ok_msg")));
+  EXPECT_FALSE(box.shown());
+
+  random.next.push_back(22222);
+  picker.queueAnswer({kite, 0});
+  ASSERT_TRUE(tap(QStringLiteral("btn_gallery")));
+  stored();
+  ASSERT_EQ(board()->InitMyFile, "userImg_20201522222.png");
+  {
+    const FileSizeLimit full(64);
+    ASSERT_TRUE(tap(QStringLiteral("btn_ok")));
+  }
+  EXPECT_TRUE(box.shown());
+  EXPECT_EQ(box.child(5).text(), told);
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("userinfo_ana@example.com.dat"))));
+  EXPECT_EQ(log.lines.filter(QStringLiteral("<facets>profile not saved: ")).size(), 1);
+  step(0.5);
+  EXPECT_FALSE(board()->InitMyFile.empty()) << "not reloaded while the message is shown";
+  ASSERT_TRUE(tap(QStringLiteral("Ok_msg")));
+  frame();
+  EXPECT_EQ(screen(), QStringLiteral("classroomObjects"));
+  EXPECT_TRUE(board()->InitMyFile.empty());
 }
 
 }  // namespace

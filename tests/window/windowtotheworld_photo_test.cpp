@@ -7,6 +7,7 @@
 #include "core/profile_store.h"
 #include "core/pure/player_data.h"
 #include "platform/background.h"
+#include "support/file_faults.h"
 #include "support/phone_photo.h"
 #include "window/lesson_fixture.h"
 
@@ -159,6 +160,45 @@ TEST_F(OwnPhoto, APhoneCamerasFullPhotoIsTakenAndShown) {
   EXPECT_DOUBLE_EQ(photo.rotation(), -90);
   EXPECT_TRUE(photo.image().toString().startsWith(QStringLiteral("image://facets/")));
   EXPECT_FALSE(log.contains(QStringLiteral("<facets>photo not shown")));
+}
+
+// The lesson closes while the picked photo is being copied: the copy, which
+// nothing would refer to, is not left in the data folder.
+TEST_F(OwnPhoto, ACopyTheLessonClosesBeforeItIsKeptIsRemoved) {
+  QImage large(2400, 1800, QImage::Format_RGB32);
+  for (int y = 0; y < large.height(); ++y)
+    for (int x = 0; x < large.width(); ++x) large.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+  const QString source = pictures.filePath(QStringLiteral("large.png"));
+  ASSERT_TRUE(large.save(source));
+  random_.next.push_back(40000);
+  picker.queueAnswer({source, 0});
+  lesson()->AddPhoto();
+  // Until the pick is checked and its copy has started.
+  for (int n = 0; n < 600 && !object(QStringLiteral("result_txt")).text().startsWith(QStringLiteral("Peguei")); ++n) {
+    background::waitForIdle(20);
+    frame();
+  }
+  ASSERT_TRUE(lesson()->photoBusy());
+  open(QStringLiteral("menu"));
+  background::waitForIdle(30000);
+  EXPECT_TRUE(stored().isEmpty());
+  EXPECT_EQ(appState().my_photo, "");
+}
+
+// A full disk: nothing changes, and the child is told.
+TEST_F(OwnPhoto, APhotoTheDiskCannotTakeChangesNothingAndTheChildIsTold) {
+  const QString source = picture(QStringLiteral("cat.png"));
+  {
+    const FileSizeLimit full(16);
+    pick(source, 1);
+  }
+  EXPECT_TRUE(stored().isEmpty());
+  EXPECT_EQ(appState().my_photo, "");
+  EXPECT_EQ(appState().ultima_rotacao, 0);
+  EXPECT_EQ(log.lines.filter(QStringLiteral("<facets>photo not stored: File too large")).size(), 1);
+  const Node box = object(QStringLiteral("popUp_Box"));
+  EXPECT_TRUE(box.shown());
+  EXPECT_EQ(box.child(5).text(), QStringLiteral("There is no room left on this device; your progress is kept as it was"));
 }
 
 }  // namespace
