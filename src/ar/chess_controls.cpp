@@ -48,12 +48,10 @@ void ChessControls::update(float) {
 
 void ChessControls::land(Node piece) {
   if (!piece) return;
-  // The cell the student sees under the piece: on along the camera's ray
-  // through its foot, from just past the piece.
-  const QVector3D foot = piece.position3D();
-  const QVector3D along = (foot - sceneView().camera().position3D()).normalized();
-  const int cell = engine_->RaycastCell(Ray{foot + along * 2.5f, along});
-  if (cell < 0) {
+  // The cell under the finger, seen through the pieces (the one moved too);
+  // off the board or onto another piece, it goes back.
+  const int cell = engine_->boardCell(sceneView().ray(pointer().position));
+  if (cell < 0 || engine_->pieceOn(cell, piece)) {
     piece.setPosition3D(pickedAt_);
     return;
   }

@@ -1,8 +1,8 @@
 #pragma once
 // What the student does with the chess board: a tap on the board lights up
 // the cell and shows its name; a piece moved with DragDropScript lands on
-// the centre of the cell the student sees under it (or goes back where it
-// was when it is let go off the board).
+// the centre of the cell under the finger, or goes back where it was when it
+// is let go off the board or over a cell another piece stands on.
 #include <QVector3D>
 #include <QtQml/qqmlregistration.h>
 

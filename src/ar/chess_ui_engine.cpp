@@ -60,6 +60,32 @@ int ChessUiEngine::RaycastCell(const Ray& ray) const {
   return ar::chess::cellOfHit(ar::chess::RayHit{{hit->point.x(), hit->point.y(), hit->point.z()}, hit->distance});
 }
 
+int ChessUiEngine::boardCell(const Ray& ray) const {
+  for (const Hit& hit : sceneView().rayCastAll(ray, ar::chess::kRayLength)) {
+    if (isPiece(hit.object)) continue;
+    return ar::chess::cellOfHit(ar::chess::RayHit{{hit.point.x(), hit.point.y(), hit.point.z()}, hit.distance});
+  }
+  return -1;
+}
+
+Node ChessUiEngine::pieceOn(int cell, const Node& except) const {
+  if (cell < 0 || !pieces_) return {};
+  for (int i = 0; i < pieces_.childCount(); ++i) {
+    const Node piece = pieces_.child(i);
+    if (!piece || piece == except || !piece.active()) continue;
+    const QVector3D at = piece.position3D();
+    if (ar::chess::cellAt({at.x(), at.y(), at.z()}) == cell) return piece;
+  }
+  return {};
+}
+
+bool ChessUiEngine::isPiece(const Node& n) const {
+  if (!pieces_) return false;
+  for (Node p = n.parent(); p; p = p.parent())
+    if (p == pieces_) return true;
+  return false;
+}
+
 QVector3D ChessUiEngine::ToWorldPoint(int cell) {
   const ar::Vec3 p = ar::chess::toWorldPoint(cell);
   return QVector3D(float(p.x), float(p.y), float(p.z));

@@ -37,6 +37,12 @@ class ChessUiEngine : public facets::Behaviour {
   Q_INVOKABLE int RaycastCell(const QVector3D& origin, const QVector3D& direction) const {
     return RaycastCell(Ray{origin, direction});
   }
+  // The board's cell a ray meets within 100 units, seen through any pieces
+  // in its way, or -1.
+  int boardCell(const Ray& ray) const;
+  // The piece of this board standing on a cell, other than `except`; none
+  // when the cell is free.
+  Node pieceOn(int cell, const Node& except = {}) const;
   Q_INVOKABLE static QVector3D ToWorldPoint(int cell);
   Q_INVOKABLE static QString GetCellString(int cell);
 
@@ -52,6 +58,7 @@ class ChessUiEngine : public facets::Behaviour {
 
  private:
   Node templateOf(bool white, ar::chess::Kind kind) const;
+  bool isPiece(const Node& n) const;
 
   QVariantList white_, black_;
   Node pieces_;

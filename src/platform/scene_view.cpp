@@ -1,6 +1,8 @@
 #include "platform/scene_view.h"
 
 #include <QMetaMethod>
+#include <QSequentialIterable>
+#include <algorithm>
 #include <QQuickItem>
 #include <QtQuick3D/qquick3dobject.h>
 
@@ -132,6 +134,18 @@ std::optional<Hit> SceneView::rayCast(const Ray& ray, double maxDistance) const 
                                       Q_ARG(QVector3D, ray.direction.normalized())));
   if (hit && hit->distance > maxDistance) return std::nullopt;
   return hit;
+}
+
+std::vector<Hit> SceneView::rayCastAll(const Ray& ray, double maxDistance) const {
+  std::vector<Hit> hits;
+  if (!valid() || ray.direction.isNull()) return hits;
+  const QVariant all = call(view(), "rayPickAll(QVector3D,QVector3D)", Q_ARG(QVector3D, ray.origin),
+                            Q_ARG(QVector3D, ray.direction.normalized()));
+  if (!all.canConvert<QSequentialIterable>()) return hits;
+  for (const QVariant& result : all.value<QSequentialIterable>())
+    if (std::optional<Hit> hit = hitOf(result); hit && hit->distance <= maxDistance) hits.push_back(*hit);
+  std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.distance < b.distance; });
+  return hits;
 }
 
 Ray SceneView::ray(QPointF screen) const {

@@ -8,6 +8,7 @@
 //   const QVector3D s = view.project(piece.position3D()); // screen x, y and depth
 //   piece.setPosition3D(view.unproject({x, y, s.z()})); // same depth, another point
 //   auto hit = view.rayCast({origin, direction}, 100);  // at most 100 units away
+//   for (const Hit& h : view.rayCastAll(view.ray(p), 100))  // everything on the way
 //   view.onTapped(this, [](const Hit& hit) { ... });    // every tap on a model
 //
 // Screen points are screen pixels with the origin at the window's
@@ -28,6 +29,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "platform/node.h"
 
@@ -67,6 +69,9 @@ class SceneView {
   std::optional<Hit> pick(QPointF screen) const;
   // The nearest pickable model along a ray, no farther than `maxDistance`.
   std::optional<Hit> rayCast(const Ray& ray, double maxDistance = std::numeric_limits<double>::infinity()) const;
+  // Every pickable model along a ray no farther than `maxDistance`, the
+  // nearest first.
+  std::vector<Hit> rayCastAll(const Ray& ray, double maxDistance = std::numeric_limits<double>::infinity()) const;
   // The ray from the camera through a screen point.
   Ray ray(QPointF screen) const;
 

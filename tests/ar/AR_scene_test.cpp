@@ -26,6 +26,17 @@ class ArSceneTest : public SceneFixture {
     ASSERT_TRUE(drawn());
   }
   ChessUiEngine* chess() { return stage->current()->component<ChessUiEngine>(); }
+  // Drags a piece by its head until the finger is over a point of the board,
+  // and lets go there.
+  void drop(const Node& piece, const QVector3D& onBoard) {
+    const SceneView view = viewOf("view_week2");
+    const QPointF grab = onWindow(view, piece.position3D() + QVector3D(0, 4, 0));
+    pressAt(grab);
+    moveTo((grab + onWindow(view, onBoard)) / 2);
+    moveTo(onWindow(view, onBoard));
+    releaseAt(onWindow(view, onBoard));
+    frame();
+  }
 };
 
 TEST_F(ArSceneTest, BothPagesDrawTheirScenes) {
@@ -175,10 +186,10 @@ TEST_F(ArSceneTest, ADraggedPieceLandsOnTheCentreOfTheCellUnderIt) {
   const SceneView view = viewOf("view_week2");
   Node knight = object(QStringLiteral("white_Knight_G1"));
   const QVector3D home = knight.position3D();
-  // Grab the knight by its head and drag it till its foot is seen over F3,
-  // a little off the centre.
+  // Grab the knight by its head and drag it till the finger is over F3, a
+  // little off the centre (the pawn on F2 stands in the camera's way there).
   const QPointF grab = onWindow(view, home + QVector3D(0, 4, 0));
-  const QVector3D target = ChessUiEngine::ToWorldPoint(21) + QVector3D(-0.9f, 4, 1.1f);
+  const QVector3D target = ChessUiEngine::ToWorldPoint(21) + QVector3D(-0.9f, -1, 1.1f);
   pressAt(grab);
   moveTo((grab + onWindow(view, target)) / 2);
   moveTo(onWindow(view, target));
@@ -205,6 +216,46 @@ TEST_F(ArSceneTest, ADraggedPieceLandsOnTheCentreOfTheCellUnderIt) {
   moveTo(onWindow(view, QVector3D(0, 0, 30)));
   releaseAt(onWindow(view, QVector3D(0, 0, 30)));
   EXPECT_EQ(board.position3D(), boardAt);
+}
+
+TEST_F(ArSceneTest, ADroppedPieceLandsOnTheCellUnderTheFingerOrGoesBackWhenItIsTaken) {
+  secondPage();
+  Node knight = object(QStringLiteral("white_Knight_G1"));
+  const QVector3D home = knight.position3D();
+  struct Case {
+    const char* name;
+    int cell;     // under the finger, a little off its centre
+    int landsOn;  // -1: back where it was picked up
+  };
+  const Case cases[] = {
+      {"onto its own pawn on E2", 12, -1},
+      {"onto the black pawn on D7, over the pieces between", 51, -1},
+      {"onto the white queen on D1", 3, -1},
+      {"onto the free H3, the pawn on H2 in the camera's way", 23, 23},
+  };
+  for (const Case& c : cases) {
+    const QVector3D before = knight.position3D();
+    drop(knight, ChessUiEngine::ToWorldPoint(c.cell) + QVector3D(0.8f, -1, -0.7f));
+    const QVector3D after = knight.position3D();
+    if (c.landsOn < 0) {
+      EXPECT_EQ(after, before) << c.name;
+      continue;
+    }
+    const QVector3D centre = ChessUiEngine::ToWorldPoint(c.landsOn);
+    EXPECT_FLOAT_EQ(after.x(), centre.x()) << c.name;
+    EXPECT_FLOAT_EQ(after.z(), centre.z()) << c.name;
+    EXPECT_FLOAT_EQ(after.y(), home.y()) << c.name;
+    EXPECT_EQ(object(QStringLiteral("cell_name")).text(), ChessUiEngine::GetCellString(c.landsOn)) << c.name;
+  }
+  // No two pieces share a cell.
+  const Node pieces = object(QStringLiteral("pieces"));
+  QSet<int> taken;
+  for (int i = 0; i < pieces.childCount(); ++i) {
+    const QVector3D at = pieces.child(i).position3D();
+    const int cell = ar::chess::cellAt({at.x(), at.y(), at.z()});
+    EXPECT_FALSE(taken.contains(cell)) << pieces.child(i).name().toStdString();
+    taken.insert(cell);
+  }
 }
 
 }  // namespace

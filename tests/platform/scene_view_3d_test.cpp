@@ -64,6 +64,21 @@ TEST_F(SceneViewTest, RayCastsStopAtTheirDistance) {
   EXPECT_EQ(view.rayCast(through)->model, object("knob"));
 }
 
+TEST_F(SceneViewTest, ARayCastForAllHitsEveryModelOnTheWayNearestFirst) {
+  // Down through the knob (radius 25 at y 100) onto the target (top at y 50).
+  const Ray down{{-300, 300, 0}, {0, -1, 0}};
+  const std::vector<Hit> all = view.rayCastAll(down);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].model, object("knob"));
+  EXPECT_NEAR(all[0].distance, 175, 0.5);
+  EXPECT_EQ(all[1].model, object("target"));
+  EXPECT_NEAR(all[1].distance, 250, 0.5);
+  const std::vector<Hit> near = view.rayCastAll(down, 200);
+  ASSERT_EQ(near.size(), 1u);
+  EXPECT_EQ(near[0].model, object("knob"));
+  EXPECT_TRUE(view.rayCastAll({{-300, 300, 0}, {0, 1, 0}}).empty());
+}
+
 TEST_F(SceneViewTest, TapsReachTheInnermostNodeWithClickHandlersAndTheView) {
   QObject owner;
   QStringList clicks;

@@ -13,16 +13,20 @@ std::string cellString(int cell) {
   return std::string(1, char('A' + fileOf(cell))) + std::to_string(rankOf(cell) + 1);
 }
 
-int cellOfHit(const std::optional<RayHit>& hit) {
-  if (!hit || hit->distance > kRayLength) return -1;
+int cellAt(const Vec3& point) {
   // The board's corner of cell 0 moved to the origin: rank grows along -x,
   // file along +z.
-  const double across = -(hit->point.x - 16.0);
-  const double along = hit->point.z + 16.0;
+  const double across = -(point.x - 16.0);
+  const double along = point.z + 16.0;
   if (!(across >= 0 && across < 32 && along >= 0 && along < 32)) return -1;
   const int rank = int(std::trunc(across)) / 4;
   const int file = int(std::trunc(along)) / 4;
   return rank * 8 + file;
+}
+
+int cellOfHit(const std::optional<RayHit>& hit) {
+  if (!hit || hit->distance > kRayLength) return -1;
+  return cellAt(hit->point);
 }
 
 std::vector<Placement> startingPlacements() {

@@ -37,8 +37,12 @@ struct RayHit {
   double distance = 0;
 };
 
+// The cell whose square holds a point's x and z: -1 off the board (x and z
+// from -16 to 16).
+int cellAt(const Vec3& point);
+
 // The cell a ray hit lies in: -1 without a hit, beyond kRayLength, or off
-// the board (x and z from -16 to 16).
+// the board.
 int cellOfHit(const std::optional<RayHit>& hit);
 
 struct Placement {
