@@ -221,6 +221,7 @@ bool classroomObjs::backupSavedItems(const std::string& why) {
   if (!whole_file::write(path, QByteArrayView(*appState().PlayerCards_Array), &error)) {
     log::write(QStringLiteral("<facets>saved items unreadable (%1) and not backed up (%2): the new item is not stored")
                    .arg(q(why), error));
+    if (Functions) Functions->ShowNotSaved();
     return false;
   }
   log::write(QStringLiteral("<facets>saved items unreadable (%1): kept in %2").arg(q(why), name));
