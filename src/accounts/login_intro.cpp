@@ -56,6 +56,10 @@ void login_intro::GotoTela2() {
 void login_intro::GotoNovus() { ValidaCampos(); }
 
 void login_intro::ValidaCampos() {
+  if (checking_.busy()) {
+    log::write(QStringLiteral("<facets>the e-mail is already being checked"));
+    return;
+  }
   Node loading = object(QStringLiteral("loading"));
   loading.show();
   const QString typed = object(QStringLiteral("email")).text();
@@ -76,10 +80,10 @@ void login_intro::ValidaCampos() {
     if (Functions) Functions->ShowMsg(kNotAFileName);
     return;
   }
-  tasks().start(checkAccount());
+  tasks().start(checkAccount(checking_.hold()));
 }
 
-Task login_intro::checkAccount() {
+Task login_intro::checkAccount([[maybe_unused]] OneAtATime::Hold running) {
   const FormFields form{{"myform_hash", web::emailCheckToken()}, {"Email", txt_email.toStdString()}};
   HttpCallPtr call = web::post(AccountURL, form);
   co_await untilDone(call.get());

@@ -8,6 +8,7 @@
 
 #include "core/pure/account_answer.h"
 #include "platform/behaviour.h"
+#include "platform/one_at_a_time.h"
 
 namespace facets {
 
@@ -36,8 +37,9 @@ class login_intro : public facets::Behaviour {
   Q_INVOKABLE void ClosePop();
   Q_INVOKABLE void GotoLogin();
 
-  // Posts the e-mail and handles the answer; started by ValidaCampos.
-  Task checkAccount();
+  // Posts the e-mail and handles the answer; started by ValidaCampos, which
+  // starts no other while it runs.
+  Task checkAccount(OneAtATime::Hold running = {});
 
   QString mailSuffix() const { return suffix_; }
 
@@ -46,6 +48,7 @@ class login_intro : public facets::Behaviour {
   void accept();
 
   QString suffix_;
+  OneAtATime checking_;
 };
 
 }  // namespace facets

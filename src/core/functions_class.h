@@ -11,6 +11,7 @@
 #include "core/pure/picture.h"
 #include "core/pure/text.h"
 #include "platform/behaviour.h"
+#include "platform/one_at_a_time.h"
 
 namespace facets {
 
@@ -63,11 +64,12 @@ class FunctionsClass : public facets::Behaviour {
   std::optional<nlohmann::json> ServerArray;  // the last download answer
 
   // Sends the progress; then opens `scene` when it has two or more characters.
-  Task SaveDataFromUser(QString scene);
+  Task SaveDataFromUser(QString scene, OneAtATime::Hold running = {});
   // Fetches the stored progress into the app state; ends with Save("menu").
-  Task LoadDataFromUser();
+  Task LoadDataFromUser(OneAtATime::Hold running = {});
   // Start those tasks (bound to controls of a layout). Without a profile
-  // ("Just explore") nothing is sent: the message box says why.
+  // ("Just explore") nothing is sent: the message box says why. While one
+  // runs, another start of it is refused: one request at a time each.
   Q_INVOKABLE void SaveData_User(const QString& scene);
   Q_INVOKABLE void LoadData_User();
   inline static const QString kNoProfileMessage =
@@ -99,6 +101,8 @@ class FunctionsClass : public facets::Behaviour {
   [[nodiscard]] static bool hasProfile();
 
  private:
+  OneAtATime uploading_;
+  OneAtATime downloading_;
   Node popUpBox() const { return popUpBoxItem_ ? Node(popUpBoxItem_) : object(QStringLiteral("popUp_Box")); }
   [[nodiscard]] bool refusedWithoutProfile();
   QPointer<QObject> popUpBoxItem_;

@@ -28,13 +28,23 @@ bool FunctionsClass::refusedWithoutProfile() {
 }
 
 void FunctionsClass::SaveData_User(const QString& scene) {
-  if (!refusedWithoutProfile()) tasks().start(SaveDataFromUser(scene));
+  if (refusedWithoutProfile()) return;
+  if (uploading_.busy()) {
+    log::write(QStringLiteral("<facets>the progress is already being sent"));
+    return;
+  }
+  tasks().start(SaveDataFromUser(scene, uploading_.hold()));
 }
 void FunctionsClass::LoadData_User() {
-  if (!refusedWithoutProfile()) tasks().start(LoadDataFromUser());
+  if (refusedWithoutProfile()) return;
+  if (downloading_.busy()) {
+    log::write(QStringLiteral("<facets>the progress is already being fetched"));
+    return;
+  }
+  tasks().start(LoadDataFromUser(downloading_.hold()));
 }
 
-Task FunctionsClass::SaveDataFromUser(QString scene) {
+Task FunctionsClass::SaveDataFromUser(QString scene, [[maybe_unused]] OneAtATime::Hold running) {
   DataModel& m = appState();
   log::write(QStringLiteral("Agora SALVANDO no SERVER"));
   log::write(QStringLiteral(">>") + q(m.matricula) + QStringLiteral("<<"));
@@ -64,7 +74,7 @@ Task FunctionsClass::SaveDataFromUser(QString scene) {
   loadScreen(scene);
 }
 
-Task FunctionsClass::LoadDataFromUser() {
+Task FunctionsClass::LoadDataFromUser([[maybe_unused]] OneAtATime::Hold running) {
   DataModel& m = appState();
   AcertoMatriculaEmail();
   log::write(QStringLiteral("<facets>Fazendo POST ->") + q(m.matricula));

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QQuickItem>
+#include <QTest>
 
 #include "accounts/login_fixture.h"
 #include "accounts/login_intro.h"
@@ -228,6 +230,21 @@ TEST_F(LoginIntroTest, AStatusLineIsLoggedAndLeavingAbandonsTheCheck) {
   step(0.1);
   EXPECT_FALSE(analytics.names().contains(QStringLiteral("LoginOK")));
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("userinfo_joao.pereira@novus.example.dat"))));
+}
+
+// The veil over the screen takes taps while the check runs, but not the
+// keys: Enter in the field asks again.
+TEST_F(LoginIntroTest, RepeatedEntersSendOneCheckUntilItsAnswer) {
+  ASSERT_TRUE(tap(QStringLiteral("btn_tela2")));
+  object("email").setText(QStringLiteral("joao.pereira"));
+  qobject_cast<QQuickItem*>(object("email").object())->forceActiveFocus();
+  for (int k = 0; k < 5; ++k) QTest::keyClick(window.get(), Qt::Key_Return);
+  ASSERT_EQ(http.requests.size(), 1u);
+  EXPECT_TRUE(log.contains(QStringLiteral("<facets>the e-mail is already being checked")));
+  http.requests[0].call->finish({}, R"({"name":""})", 200);
+  frame();
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  EXPECT_EQ(http.requests.size(), 2u) << "answered: the next Enter checks again";
 }
 
 TEST_F(LoginIntroTest, AddressesComeFromTheSettings) {
