@@ -9,6 +9,9 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QTimer>
+#include <chrono>
+#include <memory>
 #include <QSslError>
 
 #include "platform/log.h"
@@ -34,11 +37,34 @@ class QtHttpCall : public HttpCall {
 };
 
 constexpr const char* kTooLarge = "facetsTooLarge";
+constexpr const char* kStalled = "facetsStalled";
+
+// Aborts `reply` once `seconds` pass without `bytes` more of it sent or
+// received (a trickle of a byte a second never ends otherwise).
+void abortWhenStalled(QNetworkReply* reply, double seconds, qint64 bytes) {
+  auto* timer = new QTimer(reply);
+  timer->setSingleShot(true);
+  timer->setInterval(std::chrono::milliseconds(qint64(seconds * 1000)));
+  QObject::connect(timer, &QTimer::timeout, reply, [reply] {
+    reply->setProperty(kStalled, true);
+    reply->abort();
+  });
+  auto mark = std::make_shared<qint64>(0);  // bytes moved when the timer last started
+  const auto moved = [timer, mark, bytes](qint64 done) {
+    if (done - *mark < bytes) return;
+    *mark = done;
+    timer->start();
+  };
+  QObject::connect(reply, &QNetworkReply::downloadProgress, timer, [moved](qint64 received, qint64) { moved(received); });
+  QObject::connect(reply, &QNetworkReply::uploadProgress, timer, [moved](qint64 sent, qint64) { moved(sent); });
+  timer->start();
+}
 constexpr const char* kUntrusted = "facetsUntrusted";
 
 }  // namespace
 
-QtHttp::QtHttp(qint64 maxAnswerBytes) : maxAnswerBytes_(maxAnswerBytes) {
+QtHttp::QtHttp(qint64 maxAnswerBytes, double stallSeconds)
+    : maxAnswerBytes_(maxAnswerBytes), stallSeconds_(stallSeconds) {
   manager_.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 QtHttp::~QtHttp() = default;
@@ -54,6 +80,7 @@ HttpCallPtr QtHttp::track(QNetworkReply* reply) {
     reply->setProperty(kTooLarge, true);
     reply->abort();
   });
+  if (stallSeconds_ > 0) abortWhenStalled(reply, stallSeconds_, kProgressBytes);
   // The certificate is refused, whatever the errors; they go to the log.
   QObject::connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError>& errors) {
     reply->setProperty(kUntrusted, true);
@@ -70,6 +97,10 @@ HttpCallPtr QtHttp::track(QNetworkReply* reply) {
     if (status > 0) headers.insert("status", QByteArray::number(status));
     if (reply->property(kTooLarge).toBool()) {
       c->finish(QStringLiteral("the answer is larger than %1 bytes").arg(maxAnswerBytes_), {}, status, headers);
+      return;
+    }
+    if (reply->property(kStalled).toBool()) {
+      c->finish(QStringLiteral("no progress for %1 s").arg(stallSeconds_), {}, status, headers);
       return;
     }
     if (reply->property(kUntrusted).toBool() || reply->error() == QNetworkReply::SslHandshakeFailedError)
@@ -133,11 +164,17 @@ qint64 maxAnswerBytes(const Config& settings) {
   return ok && bytes > 0 ? bytes : QtHttp::kDefaultMaxAnswerBytes;
 }
 
+double stallSeconds(const Config& settings) {
+  bool ok = false;
+  const double seconds = settings.value(QStringLiteral("http/stall_seconds")).toDouble(&ok);
+  return ok && seconds > 0 ? seconds : QtHttp::kDefaultStallSeconds;
+}
+
 }  // namespace
 
 RealServices::RealServices(const QString& dataDir, const QString& version, Config settings)
     : settings_(std::move(settings)),
-      http_(maxAnswerBytes(settings_)),
+      http_(maxAnswerBytes(settings_), stallSeconds(settings_)),
       analytics_(dataDir + QStringLiteral("/analytics.jsonl")) {
   // tls/ca_file: a path relative to the data folder, where school.ini is.
   if (const QString ca = settings_.value(QStringLiteral("tls/ca_file")); !ca.isEmpty())

@@ -15,11 +15,15 @@
 namespace facets {
 
 // An answer larger than `maxAnswerBytes` is refused as a failed request
-// (its transfer stops there; nothing of it is kept).
+// (its transfer stops there; nothing of it is kept). A request that makes no
+// progress for `stallSeconds` (less than kProgressBytes of its answer
+// arrive, a trickle included) ends as a failed request too.
 class QtHttp : public Http {
  public:
   static constexpr qint64 kDefaultMaxAnswerBytes = 16 * 1024 * 1024;
-  explicit QtHttp(qint64 maxAnswerBytes = kDefaultMaxAnswerBytes);
+  static constexpr double kDefaultStallSeconds = 30;
+  static constexpr qint64 kProgressBytes = 1024;
+  explicit QtHttp(qint64 maxAnswerBytes = kDefaultMaxAnswerBytes, double stallSeconds = kDefaultStallSeconds);
   ~QtHttp() override;
   HttpCallPtr get(const QUrl& url) override;
   HttpCallPtr postForm(const QUrl& url, const QByteArray& body) override;
@@ -33,6 +37,7 @@ class QtHttp : public Http {
   QNetworkAccessManager manager_;
   std::optional<QSslConfiguration> tls_;
   qint64 maxAnswerBytes_;
+  double stallSeconds_;
   int inFlight_ = 0;
 };
 
