@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include "core/pure/saved_items.h"
+#include "support/file_faults.h"
 #include "vocabulary_fixture.h"
 
 namespace facets::testing {
@@ -214,6 +215,26 @@ TEST_F(RecordingTest, TheLastRecordingBecomesTheNewItemsSound) {
   board()->PlaySom(2);
   ASSERT_EQ(speaker.played.size(), 1u);
   EXPECT_EQ(speaker.played[0], QUrl::fromLocalFile(path(QStringLiteral("userAudio_20263730000.wav"))));
+}
+
+// A full disk: no recording file, none for the new item, and the child is
+// told over the form.
+TEST_F(RecordingTest, ARecordingTheDiskCannotTakeIsToldAndNotKept) {
+  microphone.withDevice = true;
+  random.next = {515151};
+  ASSERT_TRUE(tap(QStringLiteral("btn_record")));
+  step(1);
+  {
+    const FileSizeLimit full(1024);
+    ASSERT_TRUE(tap(QStringLiteral("btn_record")));
+  }
+  EXPECT_FALSE(board()->InitMyAudio);
+  EXPECT_TRUE(QDir(dataDir.path()).entryList({QStringLiteral("userAudio_*")}, QDir::Files).isEmpty());
+  EXPECT_TRUE(log.contains(QStringLiteral("<facets>recording not written: File too large")));
+  const Node box = object(QStringLiteral("popUp_Box"));
+  EXPECT_TRUE(box.shown());
+  EXPECT_EQ(box.child(5).text(), QStringLiteral("There is no room left on this device; your progress is kept as it was"));
+  EXPECT_TRUE(object(QStringLiteral("pop_form")).shown());
 }
 
 }  // namespace
