@@ -79,10 +79,8 @@ std::optional<QImage> square(const QString& path, int size, QString* why) {
     if (why) *why = QStringLiteral("no file");
     return std::nullopt;
   }
-  QByteArray bytes = file.readAll();
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
+  // Read from the file as it decodes: a camera's photo can be tens of MiB.
+  QImageReader reader(&file);
   reader.setAutoTransform(false);
   reader.setDecideFormatFromContent(true);
   const QSize stored = reader.size();
