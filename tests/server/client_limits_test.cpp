@@ -3,6 +3,7 @@
 // Progress is kept only for students the school knows.
 #include <QUrl>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "core/pure/progress_report.h"
 #include "progress_fields.h"
