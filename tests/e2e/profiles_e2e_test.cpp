@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "core/pure/profile_format.h"
 #include "e2e/app_run.h"
 
 namespace facets::e2e {
@@ -42,6 +43,56 @@ expect-hidden user1
   EXPECT_EQ(analytics.count(QStringLiteral("\"event\":\"MenuAcessado\"")), 1);
   EXPECT_EQ(analytics.count(QStringLiteral("\"event\":\"GoSettings\"")), 1);
   EXPECT_TRUE(app.read(QStringLiteral("facets.log")).contains(QStringLiteral("<facets>PEGUEI OS DADOS: ")));
+}
+
+// A student-number child leaves the menu by the back key; the next child
+// signs in with her e-mail and gets a profile of her own, not the first
+// child's.
+TEST(ProfilesEndToEnd, TheMenusBackKeySignsTheChildOutBeforeTheNext) {
+  AppHarness app;
+  DataModel first;
+  first.matricula = "2023104571";
+  first.mv_feitas = 2;
+  app.storeProfile(QStringLiteral("2023104571"), first);
+
+  const AppRun r = app.run(QStringLiteral(R"(
+wait 3.3
+expect-screen select_users
+expect-text user0 2023104571
+tap user0
+wait 0.1
+expect-screen menu
+back
+wait 0.1
+expect-screen intro
+wait 2.1
+expect-screen select_users
+tap btn_login
+wait 0.1
+expect-screen login
+tap option0
+type email bia@escola.example
+tap btn_ok
+wait 0.2
+expect-screen menu
+tap btn_settings
+wait 0.1
+expect-text txt_tmp User: bia@escola.example
+)"));
+  ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
+  const auto stored = [&](const QString& id) {
+    QFile f(app.dataDir() + QStringLiteral("/userinfo_") + id + QStringLiteral(".dat"));
+    const QByteArray b = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return readProfile(std::string_view(b.constData(), std::size_t(b.size())));
+  };
+  const auto bia = stored(QStringLiteral("bia@escola.example"));
+  ASSERT_TRUE(bia);
+  EXPECT_EQ(bia->mv_feitas, 0);
+  EXPECT_EQ(bia->matricula, Text(""));
+  const auto kept = stored(QStringLiteral("2023104571"));
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->mv_feitas, 2);
+  EXPECT_EQ(kept->email, Text(""));
 }
 
 TEST(ProfilesEndToEnd, AFailedStepEndsTheRunNamingIt) {
