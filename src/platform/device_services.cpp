@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -49,6 +50,14 @@ class PickSession : public QObject {
     finish(PickedPicture{*path, orientationCodeOf(*path)});
   }
   void rejected() { finish(std::nullopt); }
+  // The back key: the dialog closes as its cancel button closes it; false
+  // when it has closed already.
+  bool cancel() {
+    if (!done_) return false;
+    QMetaObject::invokeMethod(dialog_, "reject");
+    finish(std::nullopt);
+    return true;
+  }
 
  private:
   void finish(std::optional<PickedPicture> answer) {
@@ -127,6 +136,9 @@ void DevicePicker::pickFromDevice(std::function<void(std::optional<PickedPicture
   auto* session = new PickSession(dialog, std::move(done));
   connectSignal(dialog, "accepted()", session, "accepted()");
   connectSignal(dialog, "rejected()", session, "rejected()");
+  // Over the screen, the dialog takes the back key first: the screen (and
+  // the pick's receiver) stays.
+  stage->closeFirstOnBack(session, [session = QPointer<PickSession>(session)] { return session && session->cancel(); });
   QMetaObject::invokeMethod(dialog, "open");
 }
 

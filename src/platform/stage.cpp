@@ -180,7 +180,21 @@ void Stage::fitRoot() {
   }
 }
 
+void Stage::closeFirstOnBack(QObject* owner, std::function<bool()> close) {
+  overScreen_.emplace_back(owner, std::move(close));
+}
+
+int Stage::openOverScreen() const {
+  return int(std::count_if(overScreen_.begin(), overScreen_.end(), [](const auto& w) { return !w.first.isNull(); }));
+}
+
 void Stage::pressBack() {
+  while (!overScreen_.empty()) {
+    const bool open = !overScreen_.back().first.isNull();
+    const std::function<bool()> close = std::move(overScreen_.back().second);
+    overScreen_.pop_back();
+    if (open && close()) return;
+  }
   QQuickItem* root = current_ ? current_->rootItem() : nullptr;
   if (QQuickItem* overlay = topmostClosesOnBack(root)) {
     QMetaObject::invokeMethod(overlay, "closeByBack");

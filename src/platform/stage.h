@@ -4,8 +4,10 @@
 // back key.
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -74,6 +76,13 @@ class Stage : public QObject {
   // has its `closeByBack()` called, and the screen does not see the key.
   bool backPressed() const { return backPressed_; }
   void pressBack();
+  // A system window over the screen (the gallery picker's dialog) that the
+  // back key closes before anything of the screen, while `owner` lives:
+  // `close` is called once, and when it closed something (true) the screen
+  // does not see the key. The one added last is closed first.
+  void closeFirstOnBack(QObject* owner, std::function<bool()> close);
+  // Such windows open now.
+  int openOverScreen() const;
 
   // Taps (pointer presses and releases, touches) that arrive within this
   // many seconds of frame time after a screen is shown are dropped, so that
@@ -104,6 +113,7 @@ class Stage : public QObject {
   std::optional<int> pending_;
   std::vector<std::unique_ptr<QQmlComponent>> prepared_;
   bool backPressed_ = false;
+  std::vector<std::pair<QPointer<QObject>, std::function<bool()>>> overScreen_;
   bool active_ = true;
   double tapGuard_ = 0.3;
   double shownFor_ = 0;     // frame time since the current screen was shown
