@@ -56,9 +56,6 @@ inline constexpr double kBrowserOpening = 2;
 
 // Keeps `hold` for `s` seconds: a run with no end the app can see (the
 // browser taking over) counts as running that long.
-inline Task holdFor(OneAtATime::Hold hold, double s) {
-  co_await seconds(s);
-  (void)hold;
-}
+inline Task holdFor([[maybe_unused]] OneAtATime::Hold hold, double s) { co_await seconds(s); }
 
 }  // namespace facets
