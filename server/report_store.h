@@ -146,8 +146,10 @@ class ReportStore {
   virtual std::optional<Teacher> findTeacher(const std::string& login) const = 0;
   virtual std::optional<Teacher> findTeacher(std::int64_t id) const = 0;
   virtual std::vector<Teacher> teachers() const = 0;  // by login
+  // A new password ends the teacher's sessions.
   virtual bool setTeacherPassword(const std::string& login, const std::string& passwordHash) = 0;
-  virtual bool setTeacherScopes(const std::string& login, const std::vector<TeacherScope>& scopes) = 0;
+  // `admin`: every branch, whatever the scopes.
+  virtual bool setTeacherScopes(const std::string& login, bool admin, const std::vector<TeacherScope>& scopes) = 0;
   virtual bool removeTeacher(const std::string& login) = 0;  // ends their sessions too
 
   // A session of a teacher (0: of the administrator token); see addSession.

@@ -135,7 +135,7 @@ class SqlStore final : public Store {
   std::optional<Teacher> findTeacher(std::int64_t id) const override;
   std::vector<Teacher> teachers() const override;
   bool setTeacherPassword(const std::string& login, const std::string& passwordHash) override;
-  bool setTeacherScopes(const std::string& login, const std::vector<TeacherScope>& scopes) override;
+  bool setTeacherScopes(const std::string& login, bool admin, const std::vector<TeacherScope>& scopes) override;
   bool removeTeacher(const std::string& login) override;
   void addTeacherSession(const std::string& key, std::int64_t teacherId, std::int64_t expiresAt,
                          std::int64_t now) override;

@@ -369,20 +369,29 @@ std::vector<Teacher> SqlStore::teachers() const {
 }
 
 bool SqlStore::setTeacherPassword(const std::string& login, const std::string& passwordHash) {
-  return withConnection([&](Connection& c) {
-    QSqlQuery q = query(c, QStringLiteral("UPDATE teachers SET password_hash = ? WHERE %1 = %2")
-                               .arg(dialect_.caseless(QStringLiteral("login")), dialect_.caseless(QStringLiteral("?"))));
-    bindAll(q, {text(passwordHash), text(login)});
-    run(c, q, "set password");
-    return q.numRowsAffected() > 0;
-  });
-}
-
-bool SqlStore::setTeacherScopes(const std::string& login, const std::vector<TeacherScope>& scopes) {
   const auto teacher = findTeacher(login);
   if (!teacher) return false;
   withConnection([&](Connection& c) {
     inTransaction(c, false, [&] {
+      QSqlQuery q = query(c, QStringLiteral("UPDATE teachers SET password_hash = ? WHERE id = ?"));
+      bindAll(q, {text(passwordHash), static_cast<qlonglong>(teacher->id)});
+      run(c, q, "set password");
+      QSqlQuery end = query(c, QStringLiteral("DELETE FROM report_sessions WHERE teacher_id = ?"));
+      end.bindValue(0, static_cast<qlonglong>(teacher->id));
+      run(c, end, "end sessions");
+    });
+  });
+  return true;
+}
+
+bool SqlStore::setTeacherScopes(const std::string& login, bool admin, const std::vector<TeacherScope>& scopes) {
+  const auto teacher = findTeacher(login);
+  if (!teacher) return false;
+  withConnection([&](Connection& c) {
+    inTransaction(c, false, [&] {
+      QSqlQuery rights = query(c, QStringLiteral("UPDATE teachers SET admin = ? WHERE id = ?"));
+      bindAll(rights, {admin ? 1 : 0, static_cast<qlonglong>(teacher->id)});
+      run(c, rights, "set rights");
       QSqlQuery drop = query(c, QStringLiteral("DELETE FROM teacher_scopes WHERE teacher_id = ?"));
       drop.bindValue(0, static_cast<qlonglong>(teacher->id));
       run(c, drop, "drop scopes");

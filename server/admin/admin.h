@@ -63,6 +63,7 @@ CommandGroup linkCommands();      // admin_links.cpp
 CommandGroup tokenCommands();     // admin_tokens.cpp
 CommandGroup progressCommands();  // admin_progress.cpp
 CommandGroup schemaCommands();    // admin_schema.cpp
+CommandGroup teacherCommands();   // admin_teachers.cpp
 
 // Every group, in the order the help lists them.
 std::vector<CommandGroup> commandGroups();

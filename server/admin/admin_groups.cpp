@@ -4,7 +4,7 @@ namespace facets::service::admin {
 
 std::vector<CommandGroup> commandGroups() {
   return {studentCommands(), branchCommands(), linkCommands(),
-          tokenCommands(),   progressCommands(), schemaCommands()};
+          tokenCommands(),   progressCommands(), teacherCommands(), schemaCommands()};
 }
 
 }  // namespace facets::service::admin

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "admin.h"
+#include "admin_run.h"
 #include "core/pure/text.h"
 #include "service_fixture.h"
 
@@ -21,29 +22,10 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using nlohmann::json;
 
-struct AdminRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
 class AdminTest : public ServiceTest {
  protected:
   AdminRun admin(const QStringList& words, const QString& ini = {}) const {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    AdminRun r;
-    r.status = admin::run(QStringList{QStringLiteral("facets-school-admin"), QStringLiteral("--config"),
-                                      ini.isEmpty() ? iniPath() : ini, QStringLiteral("--db"), sqliteFile()} +
-                              words,
-                          outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    r.out = out.toStdString();
-    r.err = err.toStdString();
-    return r;
+    return runAdmin(words, ini.isEmpty() ? iniPath() : ini, sqliteFile());
   }
   AdminRun importCsv(const QByteArray& csv) const {
     writeFile(path(QStringLiteral("students.csv")), csv);

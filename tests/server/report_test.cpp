@@ -12,8 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "report_access.h"
+#include "report_fixture.h"
 #include "teachers.h"
-#include "service_fixture.h"
 
 namespace facets::service::testing {
 namespace {
@@ -22,37 +22,6 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::UnorderedElementsAre;
 
-constexpr char kAdminToken[] = "adm-Q7c2Lw9XvT4pZr8NbK3s";
-const QByteArray kReportIni = QByteArray("[report]\nadmin_token=") + kAdminToken + "\n";
-
-HeaderList bearer(const QByteArray& token = kAdminToken) {
-  return {{"Authorization", "Bearer " + token}};
-}
-
-std::vector<std::string> matches(const std::string& text, const QString& pattern) {
-  std::vector<std::string> out;
-  auto it = QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption)
-                .globalMatch(QString::fromStdString(text));
-  while (it.hasNext()) out.push_back(it.next().captured(1).toStdString());
-  return out;
-}
-
-// The logins of the list's rows, top to bottom, as they appear in the markup.
-std::vector<std::string> listedLogins(const std::string& page) {
-  return matches(page, R"(<span class="login">(.*?)</span>)");
-}
-
-// The text of each cell of the row of the student with stored id `id`.
-std::vector<std::string> rowCells(const std::string& page, const std::string& id) {
-  const auto rows = matches(page, QString(R"(<tr[^>]* data-id="%1">(.*?)</tr>)").arg(id.c_str()));
-  if (rows.size() != 1) return {};
-  std::vector<std::string> cells;
-  for (const std::string& cell : matches(rows[0], "<td[^>]*>(.*?)</td>"))
-    cells.push_back(
-        QString::fromStdString(cell).remove(QRegularExpression("<[^>]*>")).toStdString());
-  return cells;
-}
-
 // One chart section of a student's page.
 std::string chart(const std::string& page, const char* area) {
   const auto found =
@@ -60,81 +29,8 @@ std::string chart(const std::string& page, const char* area) {
   return found.size() == 1 ? found[0] : std::string();
 }
 
-class ReportTest : public ServiceTest {
+class ReportTest : public ReportTestBase {
  protected:
-  void SetUp() override {
-    ServiceTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    start(kReportIni);
-  }
-
-  HttpAnswer getWith(const QString& route, const HeaderList& headers = {}) const {
-    return httpSend("GET", base() + route, headers);
-  }
-  HttpAnswer loginWith(const QByteArray& formBody) const {
-    return httpSend("POST", base() + "/relatorio/login", {}, formBody);
-  }
-
-  // A second handle on the service's database, as the administration command opens it.
-  std::unique_ptr<Store> openOwnStore() const {
-    QString error;
-    const auto config = loadConfig(iniPath(), &error);
-    EXPECT_TRUE(config) << error.toStdString();
-    return config ? openStore(*config, sqliteFile()) : nullptr;
-  }
-
-  // Enrols a student of the partner platform in a branch and class.
-  void enrol(const std::string& login, const std::string& fullName, const std::string& course,
-             const std::string& branch, const std::string& matricula = "") {
-    withDatabase([&](QSqlDatabase& db) {
-      QSqlQuery q(db);
-      ASSERT_TRUE(q.prepare("INSERT INTO accounts (login, matricula, name, full_name, course_name, active, "
-                            "branch) VALUES (?, ?, ?, ?, ?, 1, ?)"));
-      for (const std::string* v : {&login, &matricula, &fullName, &fullName, &course, &branch})
-        q.addBindValue(QString::fromStdString(*v));
-      ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
-    });
-  }
-
-  // A teacher account; returns the Cookie header of their session.
-  QByteArray teacherSession(const std::string& login, const std::vector<TeacherScope>& scopes) {
-    const auto store = openOwnStore();
-    Teacher t;
-    t.login = login;
-    t.fullName = "Prof. " + login;
-    t.passwordHash = hashPassword("senha-de-" + login);
-    t.scopes = scopes;
-    store->addTeacher(t);
-    store->releaseThread();
-    const HttpAnswer in = loginWith(form({{"usuario", login}, {"senha", "senha-de-" + login}}));
-    EXPECT_EQ(in.status, 303) << in.text();
-    return in.header("Set-Cookie").split(';')[0];
-  }
-
-  // Uploads a student and returns the stored row id.
-  std::string upload(const std::string& matricula, const std::string& email,
-                     const std::map<std::string, int>& counters) {
-    EXPECT_EQ(post(kSaveData, uploadForm(matricula, email, counterValues(counters))).status, 200);
-    const HttpAnswer row = post(kLoadUser, downloadForm(matricula, email));
-    return nlohmann::json::parse(row.text()).at(0).value("id", "");
-  }
-
-  // Gives the uploads the times `byEmail`, on the stopped service's database.
-  void setUploadTimes(const std::map<std::string, std::string>& byEmail) {
-    stop();
-    withDatabase([&](QSqlDatabase& db) {
-      for (const auto& [email, time] : byEmail) {
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.prepare("UPDATE progress SET uploaded_at = ? WHERE email = ?"));
-        q.addBindValue(QString::fromStdString(time));
-        q.addBindValue(QString::fromStdString(email));
-        ASSERT_TRUE(q.exec());
-        ASSERT_EQ(q.numRowsAffected(), 1) << email;
-      }
-    });
-    start(kReportIni);
-  }
-
   // Four students whose order differs for every column of the list.
   void uploadFourStudents() {
     enrol("dora", "Dora Lima", "Kids 1", "MG0003", "3003");
