@@ -17,9 +17,6 @@
 
 namespace facets::service {
 
-// Days of history kept per student; older days are dropped.
-inline constexpr int kHistoryDays = 730;
-
 inline constexpr int kLessonParts = 4;
 inline constexpr int kArScreens = 2;
 inline constexpr int kCards = 28;

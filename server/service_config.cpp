@@ -127,6 +127,7 @@ std::optional<ServiceConfig> loadConfig(const QString& iniPath, QString* error) 
       !readNumber(ini, "limits/listen_backlog", config.listenBacklog, error) ||
       !readNumber(ini, "server/threads", config.threads, error, 0) ||
       !readNumber(ini, "report/session_minutes", config.reportSessionMinutes, error) ||
+      !readNumber(ini, "report/history_days", config.reportHistoryDays, error) ||
       !readClientLimits(ini, config, error) ||
       !readStore(ini, iniPath, config, error))
     return std::nullopt;

@@ -50,6 +50,8 @@ struct ServiceConfig {
   // report/time_zone: the school's time zone (an IANA name) for the report's
   // days and weeks; empty: the server's.
   QString reportTimeZone;
+  // report/history_days: days of each student's history kept.
+  int reportHistoryDays = 730;
   // What a client may do, per address ([limits]); behind proxies the
   // address is the one they forward.
   int lookupsPerMinute = 60;          // lookups_per_minute: account checks

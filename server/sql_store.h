@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -141,6 +142,9 @@ class SqlStore final : public Store {
                          std::int64_t now) override;
   std::optional<ReportReader> sessionReader(const std::string& key, std::int64_t now) const override;
 
+  // Days of history kept; older days are dropped as uploads come.
+  void keepHistoryDays(int days) { historyDays_ = days; }
+
   void connectThread() override;
   bool answers() const override;
   void releaseThread() override;
@@ -200,6 +204,7 @@ class SqlStore final : public Store {
   bool stopping_ = false;
   std::thread upkeep_;
   std::string historyKeptFrom_;  // writer thread: the day older history was last dropped for
+  std::atomic<int> historyDays_{730};
 };
 
 // The templates the store's files share.

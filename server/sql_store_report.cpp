@@ -94,7 +94,7 @@ QStringList SqlStore::reportSchemaSteps(int step) const {
 void SqlStore::dropOldHistory(Connection& c, const std::string& day) {
   if (day == historyKeptFrom_ || day.size() != 10) return;
   QSqlQuery q = query(c, QStringLiteral("DELETE FROM progress_history WHERE day < ?"));
-  q.bindValue(0, addDays(QString::fromStdString(day), -kHistoryDays));
+  q.bindValue(0, addDays(QString::fromStdString(day), -historyDays_.load()));
   run(c, q, "drop old history");
   historyKeptFrom_ = day;
 }

@@ -6,9 +6,10 @@
 namespace facets::service {
 
 std::unique_ptr<Store> openStore(const ServiceConfig& config, const QString& sqliteFile) {
-  if (config.storeKind == StoreKind::Postgres)
-    return std::make_unique<SqlStore>(postgresDialect(config.postgres));
-  return std::make_unique<SqlStore>(sqliteDialect(sqliteFile));
+  auto store = std::make_unique<SqlStore>(config.storeKind == StoreKind::Postgres ? postgresDialect(config.postgres)
+                                                                                 : sqliteDialect(sqliteFile));
+  store->keepHistoryDays(config.reportHistoryDays);
+  return store;
 }
 
 }  // namespace facets::service
