@@ -1,0 +1,78 @@
+import QtQuick
+import Facets.Core
+import Facets.Shell
+import Facets.Ui
+import Facets.Window
+
+// Part A: Amira's day, a switch quiz.
+Item {
+    id: screen
+    required property Windowtotheworld controller
+    readonly property real u: Theme.u
+    readonly property real w: width
+    readonly property real h: height
+    anchors.fill: parent
+    LessonPanel {
+        objectName: "Activity1"
+        title: "Part A · Amira's day"
+        accent: Theme.coral
+        onBack: controller.BacktoMenu()
+        Card {
+            x: screen.w * 0.03
+            y: screen.h * 0.145
+            width: screen.w * 0.76
+            height: screen.h * 0.2
+            Image {
+                id: amira
+                x: 12 * screen.u; y: 10 * screen.u
+                height: parent.height - 26 * screen.u
+                width: height * 1.5
+                asynchronous: true
+                source: "qrc:/content/lesson/amira.png"
+                sourceSize.width: 720
+            }
+            Body {
+                x: amira.x + amira.width + 18 * screen.u
+                y: 12 * screen.u
+                width: parent.width - x - 16 * screen.u
+                font.pixelSize: Theme.smallSize
+                text: "Amira is nine years old. She lives with her family in a big camp in the desert. Every morning she walks to school with her brother. She loves drawing and English. After school she plays football with her friends."
+            }
+        }
+        Body {
+            x: screen.w * 0.03; y: screen.h * 0.35
+            font.pixelSize: Theme.smallSize
+            color: Theme.inkSoft
+            text: "Turn on the sentences that are true!"
+        }
+        QuizList {
+            objectName: "lista"
+            controller: screen.controller
+            split: 4
+            rows: [["Amira is nine years old.", 1, 0.03, 0.47],
+                   ["She lives with her family.", 2, 0.03, 0.555],
+                   ["She lives in a big city by the sea.", 3, 0.03, 0.64],
+                   ["She walks to school.", 4, 0.03, 0.725],
+                   ["She loves drawing.", 5, 0.40, 0.47],
+                   ["She goes to school at night.", 6, 0.40, 0.555],
+                   ["She plays football after school.", 7, 0.40, 0.64],
+                   ["She doesn't like English.", 8, 0.40, 0.725]]
+        }
+        Item {
+            objectName: "botoesGRP2"
+            anchors.fill: parent
+            WordChip { glyph: "📖"; word: "Words"; x: screen.w * 0.89 - width / 2; y: screen.h * 0.17; header: true }
+            WordChip { glyph: "⛺"; word: "camp"; x: screen.w * 0.845 - width / 2; y: screen.h * 0.17 + 1 * 64 * screen.u; width: 150 * screen.u }
+            WordChip { glyph: "👪"; word: "family"; x: screen.w * 0.935 - width / 2; y: screen.h * 0.17 + 1 * 64 * screen.u; width: 150 * screen.u }
+            WordChip { glyph: "🏜️"; word: "desert"; x: screen.w * 0.845 - width / 2; y: screen.h * 0.17 + 2 * 64 * screen.u; width: 150 * screen.u }
+            WordChip { glyph: "🌅"; word: "morning"; x: screen.w * 0.935 - width / 2; y: screen.h * 0.17 + 2 * 64 * screen.u; width: 150 * screen.u }
+            WordChip { glyph: "⚽"; word: "football"; x: screen.w * 0.845 - width / 2; y: screen.h * 0.17 + 3 * 64 * screen.u; width: 150 * screen.u }
+        }
+        Item {
+            objectName: "Slots2"
+            x: screen.w * 0.40 - width / 2; y: screen.h * 0.80 - height / 2
+            width: 420 * screen.u; height: Theme.touch
+            FButton { objectName: "checkBtn"; anchors.centerIn: parent; text: "Check"; glyph: "✅"; color: Theme.leaf; onClicked: controller.checkBtn() }
+        }
+    }
+}
