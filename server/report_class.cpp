@@ -217,7 +217,9 @@ QString legend(const ListView& view) {
 
 ListParams listParams(const QUrlQuery& query, bool admin) {
   const auto value = [&](const char16_t* key) {
-    return query.queryItemValue(QString::fromUtf16(key), QUrl::FullyDecoded);
+    // The filters' form sends its spaces as '+' (a '+' itself as %2B).
+    QString raw = query.queryItemValue(QString::fromUtf16(key), QUrl::FullyEncoded);
+    return QUrl::fromPercentEncoding(raw.replace(u'+', u' ').toUtf8());
   };
   ListParams p;
   p.branch = value(u"filial").toStdString();

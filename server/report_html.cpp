@@ -29,10 +29,10 @@ a:hover, a:focus { text-decoration: underline; }
 .top button:hover { background: rgba(255,255,255,.26); }
 main { max-width: 1180px; margin: 0 auto; padding: 24px 28px 40px; }
 .panel { background: var(--paper); border-radius: 12px; box-shadow: 0 1px 3px rgba(15,23,42,.08),
-  0 6px 18px rgba(15,23,42,.05); overflow: hidden; }
+  0 6px 18px rgba(15,23,42,.05); overflow-x: auto; }
 table { width: 100%; border-collapse: collapse; }
-th, td { padding: 10px 14px; text-align: left; border-bottom: 1px solid var(--line); }
-thead th { background: #f8fafc; font-size: 13px; font-weight: 600; color: #374151; white-space: nowrap; }
+th, td { padding: 10px 12px; text-align: left; border-bottom: 1px solid var(--line); }
+thead th { background: #f8fafc; font-size: 13px; font-weight: 600; color: #374151; }
 thead th a { color: inherit; }
 thead th.sorted a { color: var(--accent); }
 thead th .arrow { font-size: 11px; margin-left: 3px; }
@@ -45,12 +45,13 @@ thead tr.areas th.mv { border-color: var(--mv); color: var(--mv); }
 tbody tr:nth-child(even) { background: #fafbfd; }
 tbody tr:hover { background: #eef3ff; }
 tbody tr:last-child td { border-bottom: 0; }
-td.num, th.num { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
+td.num, th.num { text-align: right; font-variant-numeric: tabular-nums; }
+td.course, td.branch, td.matricula { white-space: nowrap; }
 td.email { overflow-wrap: anywhere; }
 td.uploaded { white-space: nowrap; color: #4b5563; }
 .hint { margin: 0 0 12px; color: var(--muted); font-size: 14px; }
 .empty { padding: 36px; text-align: center; color: var(--muted); }
-.cards { display: grid; grid-template-columns: repeat(auto-fit, minmax(240px, 1fr)); gap: 16px;
+div.cards { display: grid; grid-template-columns: repeat(auto-fit, minmax(240px, 1fr)); gap: 16px;
   margin-bottom: 20px; }
 .card { background: var(--paper); border-radius: 12px; padding: 16px 18px; border-top: 4px solid;
   box-shadow: 0 1px 3px rgba(15,23,42,.08); }
@@ -69,21 +70,21 @@ svg.bars text.value { fill: #111827; font-variant-numeric: tabular-nums; }
 svg.bars rect.track { fill: #eef1f6; }
 svg.bars.ww rect.bar { fill: var(--ww); } svg.bars.ar rect.bar { fill: var(--ar); }
 svg.bars.mv rect.bar { fill: var(--mv); }
-.login { display: grid; place-items: center; min-height: 100vh; padding: 24px; }
-.login .box { background: var(--paper); width: 100%; max-width: 400px; padding: 28px 30px;
+main.login { display: grid; place-items: center; min-height: 100vh; padding: 24px; }
+main.login .box { background: var(--paper); width: 100%; max-width: 400px; padding: 28px 30px;
   border-radius: 14px; box-shadow: 0 10px 30px rgba(15,23,42,.12); }
-.login h1 { margin: 0 0 6px; font-size: 22px; }
-.login p { margin: 0 0 18px; color: var(--muted); }
-.login label { display: block; font-weight: 600; margin-bottom: 6px; }
-.login input { width: 100%; font: inherit; padding: 9px 12px; border: 1px solid #cbd5e1;
+main.login h1 { margin: 0 0 6px; font-size: 22px; }
+main.login p { margin: 0 0 18px; color: var(--muted); }
+main.login label { display: block; font-weight: 600; margin-bottom: 6px; }
+main.login input { width: 100%; font: inherit; padding: 9px 12px; border: 1px solid #cbd5e1;
   border-radius: 8px; margin-bottom: 16px; }
-.login input:focus { outline: 2px solid #93b4ff; border-color: var(--accent); }
-.login button { width: 100%; font: inherit; font-weight: 600; color: #fff; background: var(--accent);
+main.login input:focus { outline: 2px solid #93b4ff; border-color: var(--accent); }
+main.login button { width: 100%; font: inherit; font-weight: 600; color: #fff; background: var(--accent);
   border: 0; border-radius: 8px; padding: 10px; cursor: pointer; }
-.login .error { color: #b91c1c; background: #fef2f2; border: 1px solid #fecaca; border-radius: 8px;
+main.login .error { color: #b91c1c; background: #fef2f2; border: 1px solid #fecaca; border-radius: 8px;
   padding: 8px 12px; }
-.login details.admin { margin-top: 18px; border-top: 1px solid var(--line); padding-top: 12px; }
-.login details.admin summary { cursor: pointer; color: var(--muted); margin-bottom: 12px; }
+main.login details.admin { margin-top: 18px; border-top: 1px solid var(--line); padding-top: 12px; }
+main.login details.admin summary { cursor: pointer; color: var(--muted); margin-bottom: 12px; }
 .top form { display: flex; align-items: center; gap: 12px; }
 .top .who { opacity: .9; }
 .filters { display: flex; flex-wrap: wrap; gap: 12px; align-items: flex-end; margin-bottom: 14px; }
@@ -97,7 +98,7 @@ a.export { display: inline-block; }
 .legend { margin: 0 0 14px; color: #374151; font-size: 14px; }
 .legend summary { cursor: pointer; color: var(--accent); }
 .legend ul { margin: 8px 0 0; padding-left: 20px; }
-.bar { display: flex; justify-content: space-between; align-items: center; gap: 12px; flex-wrap: wrap;
+div.bar { display: flex; justify-content: space-between; align-items: center; gap: 12px; flex-wrap: wrap;
   margin-bottom: 10px; }
 .pager { display: flex; gap: 14px; align-items: center; color: var(--muted); margin: 10px 0; }
 td.name a { font-weight: 600; }
@@ -106,7 +107,8 @@ td .login { display: block; color: var(--muted); font-size: 12px; overflow-wrap:
 .badge { display: inline-block; background: #fff4e5; color: #9a4d00; border: 1px solid #f5c98a;
   border-radius: 999px; padding: 1px 10px; font-size: 12px; white-space: nowrap; }
 tr.not-started td { color: #6b7280; }
-tfoot tr.totals td { background: #eef3ff; font-weight: 600; border-top: 2px solid #c7d5f5; }
+tfoot tr.totals td { background: #eef3ff; font-weight: 600; border-top: 2px solid #c7d5f5; white-space: normal; }
+tfoot tr.totals td.num { white-space: nowrap; }
 td.num { white-space: nowrap; }
 table.days th, table.days td { padding: 6px 10px; }
 .card.weeks { border-color: #7c4dcc; }

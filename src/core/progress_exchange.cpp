@@ -62,6 +62,7 @@ Task FunctionsClass::SaveDataFromUser(QString scene, [[maybe_unused]] OneAtATime
     log::write(QStringLiteral("--->") + QString::fromStdString(progress::confirmationPart(body)));
     if (progress::saveConfirmed(body)) {
       log::write(QStringLiteral("<facets>Relatorio Salvo OK!"));
+      ShowMsg(tr("Your progress is saved at school ✓"));
     } else {
       log::write(QStringLiteral("<facets>ERRO"));
       ShowMsg(QStringLiteral("Error on save data"));
@@ -76,6 +77,7 @@ Task FunctionsClass::SaveDataFromUser(QString scene, [[maybe_unused]] OneAtATime
 
 Task FunctionsClass::LoadDataFromUser([[maybe_unused]] OneAtATime::Hold running) {
   DataModel& m = appState();
+  bool restored = false;
   AcertoMatriculaEmail();
   log::write(QStringLiteral("<facets>Fazendo POST ->") + q(m.matricula));
   const HttpCallPtr call = web::post(QUrl(AccountURL_Load), progress::downloadForm(m, web::accountToken()));
@@ -114,11 +116,19 @@ Task FunctionsClass::LoadDataFromUser([[maybe_unused]] OneAtATime::Hold running)
       progress::apply(*record, m);
       log::write(QStringLiteral("<facets>>>>>>> RECEBI COMPLETUDE: ") + QString::number(m.mv_feitas) +
                  QStringLiteral(" / ") + QString::fromStdString(record->mvTotalText));
+      restored = true;
     }
   }
   // A message is read before the menu replaces this screen.
   co_await messageClosed();
-  Save(QStringLiteral("menu"));
+  if (!restored) {
+    Save(QStringLiteral("menu"));
+    co_return;
+  }
+  // Back only once it is kept on this device; a failed save says so instead.
+  if (Save(QString())) ShowMsg(tr("Your progress from school is back ✓"));
+  co_await messageClosed();
+  loadScreen(QStringLiteral("menu"));
 }
 
 }  // namespace facets

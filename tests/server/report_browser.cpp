@@ -88,10 +88,16 @@ std::unique_ptr<HeadlessChromium> HeadlessChromium::start(const QString& profile
   }
   browser->session_ = attached["sessionId"].get<std::string>();
   browser->call("Page.enable");
-  browser->call(
-      "Emulation.setDeviceMetricsOverride",
-      {{"width", kWidth}, {"height", kHeight}, {"deviceScaleFactor", 1}, {"mobile", false}});
+  browser->setViewport(kWidth, kHeight, false);
   return browser;
+}
+
+bool HeadlessChromium::setViewport(int width, int height, bool mobile) {
+  width_ = width;
+  height_ = height;
+  return !call("Emulation.setDeviceMetricsOverride",
+               {{"width", width}, {"height", height}, {"deviceScaleFactor", 1}, {"mobile", mobile}})
+              .is_null();
 }
 
 HeadlessChromium::~HeadlessChromium() {
@@ -172,12 +178,12 @@ QByteArray HeadlessChromium::screenshot() {
   const json metrics = call("Page.getLayoutMetrics");
   const json size =
       metrics.is_object() ? metrics.value("cssContentSize", json::object()) : json::object();
-  const double height = std::max<double>(kHeight, size.value("height", 0.0));
+  const double height = std::max<double>(height_, size.value("height", 0.0));
   const json shot =
       call("Page.captureScreenshot",
            {{"format", "png"},
             {"captureBeyondViewport", true},
-            {"clip", {{"x", 0}, {"y", 0}, {"width", kWidth}, {"height", height}, {"scale", 1}}}});
+            {"clip", {{"x", 0}, {"y", 0}, {"width", width_}, {"height", height}, {"scale", 1}}}});
   if (!shot.is_object() || !shot.contains("data")) return {};
   return QByteArray::fromBase64(QByteArray::fromStdString(shot["data"].get<std::string>()));
 }

@@ -33,6 +33,9 @@ class HeadlessChromium {
   // Runs a script that leaves the page (a click on a link, a form submit)
   // and waits for the next page's load event.
   bool evaluateAndWaitForLoad(const QString& expression);
+  // Lays pages out at `width` CSS pixels (a phone's with `mobile`: its
+  // viewport meta tag applies); the page in view reflows at once.
+  bool setViewport(int width, int height, bool mobile);
   // The whole page as PNG bytes, empty on failure.
   QByteArray screenshot();
   // What the browser wrote on stderr, for failure messages.
@@ -48,6 +51,8 @@ class HeadlessChromium {
   bool waitForEvent(const std::string& method);
   void received(const QString& message);
 
+  int width_ = 1280;
+  int height_ = 900;
   QProcess process_;
   QString logFile_;
   QWebSocket socket_;

@@ -1,6 +1,8 @@
-// The teacher report in a real browser: headless Chromium logs in on the
-// form, reads the table, follows a sort link and a student's link, logs out,
-// and leaves screenshots in the build folder (report/*.png).
+// The teacher report in a real browser: headless Chromium signs a teacher
+// in on the form, reads their class, filters and sorts it, opens a student's
+// charts and signs out, at a desktop's width and at a phone's, checking that
+// nothing is wider than the screen. Screenshots go to the build folder
+// (report/*.png).
 #include "report_browser.h"
 
 #include <gmock/gmock.h>
@@ -9,80 +11,96 @@
 #include <QRegularExpression>
 #include <map>
 
-#include "service_fixture.h"
+#include "report_fixture.h"
+#include "teachers.h"
 
 namespace facets::service::testing {
 namespace {
 
 using nlohmann::json;
 
-constexpr char kAdminToken[] = "adm-Browser-5Hq8Zt2Wm";
+struct Width {
+  const char* name;
+  int width, height;
+  bool mobile;
+};
+constexpr Width kDesktop = {"desktop", 1280, 900, false};
+constexpr Width kPhone = {"phone", 390, 844, true};
 
-// The page as report/NAME in the build folder.
-void saveScreenshot(HeadlessChromium& browser, const char* name) {
+// The page as report/NAME-WIDTH.png in the build folder.
+void saveScreenshot(HeadlessChromium& browser, const char* name, const Width& w) {
   const QByteArray png = browser.screenshot();
   ASSERT_TRUE(png.startsWith("\x89PNG")) << "no screenshot for " << name;
-  writeFile(QString(FACETS_BINARY_DIR) + "/report/" + name, png);
+  writeFile(QString(FACETS_BINARY_DIR) + "/report/" + name + "-" + w.name + ".png", png);
 }
 
-class ReportBrowserTest : public ServiceTest {
+// What sticks out sideways: the page's own width beyond the viewport, and
+// the visible elements whose box ends past the screen's edge or past the
+// panel that clips them.
+const QString kOverflowScript =
+    "(() => { const w = document.documentElement.clientWidth;"
+    " const out = [...document.querySelectorAll('main *, header *')].filter(e => {"
+    "   const r = e.getBoundingClientRect(); if (r.width === 0) return false;"
+    "   const panel = e.parentElement.closest('.panel');"
+    "   const right = panel ? Math.min(w, panel.getBoundingClientRect().right) : w;"
+    "   return r.right > right + 1 || r.left < -1; })"
+    "   .map(e => e.tagName + '.' + e.className + ': ' + (e.textContent || '').trim().slice(0, 30));"
+    " return {extra: document.documentElement.scrollWidth - w, out: out.slice(0, 5)}; })()";
+
+class ReportBrowserTest : public ReportTestBase {
  protected:
   void SetUp() override {
-    ServiceTest::SetUp();
+    ReportTestBase::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    QByteArray ini = QByteArray("[report]\nadmin_token=") + kAdminToken + "\n";
     // The app's own card titles when the content is there.
+    QByteArray ini = kReportIni + "time_zone=America/Sao_Paulo\n";
     const QFileInfo cards(QString(FACETS_SOURCE_DIR) + "/content/MyData.json");
     if (cards.exists()) ini += "cards=" + cards.absoluteFilePath().toUtf8() + "\n";
     start(ini);
-    upload("1001", "ana.souza@partner.test",
-           {{"ww_feitas", 4},
-            {"ww_total", 4},
-            {"ww_tempo_a", 95},
-            {"ww_tempo_b", 140},
-            {"ww_tempo_c", 60},
-            {"ww_tempo_d", 210},
-            {"ar_feitas", 2},
-            {"ar_total", 2},
-            {"ar_tempo_a", 40},
-            {"ar_tempo_b", 75},
-            {"mv_feitas", 6},
-            {"mv_total", 28},
-            {"mv_tempo_a", 130},
-            {"mv_tempo_b", 45},
-            {"mv_tempo_c", 200},
-            {"mv_tempo_e", 12},
-            {"mv_tempo_h", 88},
-            {"mv_tempo_ab", 61}});
-    upload("NULL", "bia.lima@partner.test",
-           {{"ww_feitas", 2},
-            {"ww_total", 4},
-            {"ww_tempo_a", 120},
-            {"ww_tempo_b", 80},
-            {"ar_feitas", 1},
-            {"ar_total", 2},
-            {"ar_tempo_a", 30},
-            {"mv_feitas", 3},
-            {"mv_total", 28},
-            {"mv_tempo_a", 20},
-            {"mv_tempo_b", 25},
-            {"mv_tempo_c", 15}});
-    upload("1003", "caio.rocha@partner.test", {{"ww_total", 4}, {"ar_total", 2}, {"mv_total", 28}});
+    enrol("lucia.araujo", "Lúcia Araújo", "Kids 1", "SP0001", "1001");
+    enrol("pedro.cavalcanti", "Pedro Henrique Albuquerque Cavalcanti de Souza", "Kids 1", "SP0001", "1002");
+    enrol("bia.nunes", "Bia Nunes", "Kids 1", "SP0001", "NULL");
+    enrol("caio.prado", "Caio Prado", "Kids 2", "SP0001", "1004");
+    enrol("davi.rocha", "Davi Rocha", "Kids 1", "RJ0002", "1005");
+    const auto store = openOwnStore();
+    Teacher t;
+    t.login = "prof.ana";
+    t.fullName = "Ana Teixeira";
+    t.passwordHash = hashPassword("senha-da-ana-2024");
+    t.scopes = {{"SP0001", ""}};
+    store->addTeacher(t);
+    store->releaseThread();
+    upload("1001", "lucia.araujo@partner.test",
+           {{"ww_feitas", 4}, {"ww_total", 4}, {"ww_tempo_a", 95}, {"ww_tempo_b", 140}, {"ww_tempo_c", 60},
+            {"ww_tempo_d", 210}, {"ar_feitas", 2}, {"ar_total", 2}, {"ar_tempo_a", 40}, {"ar_tempo_b", 75},
+            {"mv_feitas", 6}, {"mv_total", 28}, {"mv_tempo_a", 130}, {"mv_tempo_b", 45}, {"mv_tempo_c", 200},
+            {"mv_tempo_e", 12}, {"mv_tempo_h", 88}, {"mv_tempo_ab", 61}});
+    upload("1002", "pedro.cavalcanti@partner.test",
+           {{"ww_feitas", 2}, {"ww_total", 4}, {"ww_tempo_a", 120}, {"ww_tempo_b", 80}, {"ar_feitas", 1},
+            {"ar_total", 2}, {"ar_tempo_a", 30}, {"mv_feitas", 3}, {"mv_total", 28}, {"mv_tempo_a", 20}});
+    upload("1004", "caio.prado@partner.test", {{"ww_total", 4}, {"ar_total", 2}, {"mv_total", 28}});
+    upload("1005", "davi.rocha@partner.test", {{"ww_feitas", 1}, {"mv_tempo_a", 600}});
   }
 
-  void upload(const std::string& matricula, const std::string& email,
-              const std::map<std::string, int>& byColumn) {
-    ASSERT_EQ(post(kSaveData, uploadForm(matricula, email, counterValues(byColumn))).status, 200);
-  }
-
-  // The table's cells, row by row, as the browser shows them.
+  // The students' table, row by row, as the browser shows its cells.
   static QString tableScript() {
     return "[...document.querySelectorAll('table.students tbody tr')]"
            ".map(tr => [...tr.cells].map(td => td.innerText.trim()))";
   }
+
+  // Nothing wider than the screen at `w`, where the page in view lays out.
+  void expectFits(HeadlessChromium& browser, const Width& w, const char* page) {
+    SCOPED_TRACE(std::string(page) + " at " + w.name);
+    ASSERT_TRUE(browser.setViewport(w.width, w.height, w.mobile));
+    const json fit = browser.evaluate(kOverflowScript);
+    ASSERT_TRUE(fit.is_object() && fit.contains("extra")) << fit.dump();
+    EXPECT_LE(fit["extra"].get<int>(), 0) << fit.dump();
+    EXPECT_TRUE(fit["out"].empty()) << fit.dump();
+    saveScreenshot(browser, page, w);
+  }
 };
 
-TEST_F(ReportBrowserTest, TeacherLogsInReadsTheTableAndAStudentsCharts) {
+TEST_F(ReportBrowserTest, TeacherSignsInReadsTheirClassAndAStudentsChartsAtDesktopAndPhoneWidths) {
   if (HeadlessChromium::executable().isEmpty())
     FAIL() << "chromium is not installed. This test needs Debian's chromium package, listed in "
               "scripts/packages.txt (./test installs it): apt-get install chromium";
@@ -93,56 +111,77 @@ TEST_F(ReportBrowserTest, TeacherLogsInReadsTheTableAndAStudentsCharts) {
 
   // Without a session the report is the login form.
   ASSERT_TRUE(browser->open(list)) << browser->log().toStdString();
-  EXPECT_EQ(browser->evaluate("!!document.querySelector('form[action=\"/relatorio/login\"] "
-                              "input[type=password][name=token]')"),
+  EXPECT_EQ(browser->evaluate("!!document.querySelector('input[name=usuario]') && "
+                              "!!document.querySelector('input[name=senha][type=password]')"),
             true);
   EXPECT_EQ(browser->evaluate("document.querySelectorAll('table').length"), 0);
-  saveScreenshot(*browser, "relatorio-login.png");
+  for (const Width& w : {kPhone, kDesktop}) expectFits(*browser, w, "login");
 
-  // The token goes in the form's body; the answer's cookie is the session.
   const QString submit = QString(
-                             "(() => { const input = document.querySelector('input[name=token]');"
-                             " input.value = %1; input.form.submit(); return true; })()")
-                             .arg(QString::fromStdString(json(kAdminToken).dump()));
+                             "(() => { const f = document.querySelector('input[name=usuario]').form;"
+                             " f.usuario.value = 'prof.ana'; f.senha.value = %1; f.submit(); return true; })()")
+                             .arg(QString::fromStdString(json("senha-da-ana-2024").dump()));
   ASSERT_TRUE(browser->evaluateAndWaitForLoad(submit)) << browser->log().toStdString();
-  EXPECT_EQ(browser->evaluate("location.href"), list.toStdString()) << "no token in the address";
+  EXPECT_EQ(browser->evaluate("location.href"), list.toStdString()) << "no password in the address";
   EXPECT_EQ(browser->evaluate("document.cookie"), "") << "the session cookie is HttpOnly";
+  EXPECT_EQ(browser->evaluate("document.querySelector('.top .who').innerText"), "Ana Teixeira");
+  // Only the teacher's branch: not the other branch's student, nor its name in the filters.
+  EXPECT_EQ(browser->evaluate("document.body.innerText.includes('Davi') || "
+                              "document.body.innerHTML.includes('RJ0002')"),
+            false);
 
+  // The class chosen in the filters.
+  ASSERT_TRUE(browser->evaluateAndWaitForLoad(
+      "(() => { const f = document.querySelector('form.filters'); f.filial.value = 'SP0001';"
+      " f.turma.value = 'Kids 1'; f.submit(); return true; })()"));
+  EXPECT_EQ(browser->evaluate("location.search"), "?filial=SP0001&turma=Kids+1&nome=&situacao=");
   const json rows = browser->evaluate(tableScript());
   ASSERT_TRUE(rows.is_array()) << rows.dump();
   ASSERT_EQ(rows.size(), 3u) << rows.dump();
+  // Name (and login), class, branch, student number, upload, then the figures.
   const std::vector<std::vector<std::string>> expected = {
-      {"1001", "ana.souza@partner.test", "", "4/4", "8:25", "2/2", "1:55", "6/28", "8:56"},
-      {"NULL", "bia.lima@partner.test", "", "2/4", "3:20", "1/2", "0:30", "3/28", "1:00"},
-      {"1003", "caio.rocha@partner.test", "", "0/4", "0:00", "0/2", "0:00", "0/28", "0:00"},
+      {"Bia Nunes\nbia.nunes", "Kids 1", "SP0001", "—", "Ainda não começou", "—", "—", "—", "—", "—"},
+      {"Lúcia Araújo\nlucia.araujo", "Kids 1", "SP0001", "1001", "", "4 de 4", "6 de 28", "2 de 2", "19 min", "0 min"},
+      {"Pedro Henrique Albuquerque Cavalcanti de Souza\npedro.cavalcanti", "Kids 1", "SP0001", "1002", "", "2 de 4",
+       "1 de 28", "1 de 2", "4 min", "0 min"},
   };
-  const QRegularExpression uploadTime(R"(^\d\d/\d\d/\d{4} \d\d:\d\d UTC$)");
   for (std::size_t r = 0; r < expected.size(); ++r) {
     SCOPED_TRACE("row " + std::to_string(r + 1));
     std::vector<std::string> cells = rows[r].get<std::vector<std::string>>();
     ASSERT_EQ(cells.size(), expected[r].size());
-    EXPECT_TRUE(uploadTime.match(QString::fromStdString(cells[2])).hasMatch()) << cells[2];
-    cells[2].clear();
+    if (r > 0) {
+      EXPECT_TRUE(QRegularExpression(R"(^\d\d/\d\d/\d{4} \d\d:\d\d$)").match(QString::fromStdString(cells[4])).hasMatch())
+          << cells[4];
+      cells[4].clear();
+    }
     EXPECT_EQ(cells, expected[r]);
   }
-  saveScreenshot(*browser, "relatorio.png");
+  const json totals = browser->evaluate("[...document.querySelectorAll('tfoot tr.totals td')].map(td => td.innerText.trim())");
+  ASSERT_TRUE(totals.is_array()) << totals.dump();
+  EXPECT_EQ(totals[0], "Total da turma: 3 alunos");
+  EXPECT_EQ(totals[4], "2 começaram · 1 não começaram");
+  EXPECT_EQ(browser->evaluate("document.querySelector('a.export').getAttribute('href')"),
+            "/relatorio/exportar.csv?filial=SP0001&turma=Kids%201");
+  for (const Width& w : {kDesktop, kPhone}) expectFits(*browser, w, "turma");
 
-  // A header link sorts the table: least time in the lesson first.
+  // A header link sorts the class: most time this week first.
+  ASSERT_TRUE(browser->setViewport(kDesktop.width, kDesktop.height, false));
   ASSERT_TRUE(browser->evaluateAndWaitForLoad(
-      "document.querySelector('thead a[href=\"/relatorio?sort=ww_tempo&dir=asc\"]').click()"));
-  const json sorted = browser->evaluate(tableScript() + ".map(cells => cells[1])");
-  EXPECT_EQ(sorted,
-            json({"caio.rocha@partner.test", "bia.lima@partner.test", "ana.souza@partner.test"}));
+      "[...document.querySelectorAll('thead a')].find(a => a.textContent === 'Tempo nesta semana').click()"));
+  ASSERT_TRUE(browser->evaluateAndWaitForLoad(
+      "[...document.querySelectorAll('thead a')].find(a => a.textContent === 'Tempo nesta semana').click()"));
+  EXPECT_EQ(browser->evaluate(tableScript() + ".map(cells => cells[0].split('\\n')[1])"),
+            json({"lucia.araujo", "pedro.cavalcanti", "bia.nunes"}));
+  EXPECT_EQ(browser->evaluate("document.querySelector('th.sorted').getAttribute('aria-sort')"), "descending");
 
-  // A student's link opens the charts: every lesson part and AR screen, and
-  // each card with time.
-  ASSERT_TRUE(
-      browser->evaluateAndWaitForLoad("[...document.querySelectorAll('td.email a')].find(a => "
-                                      "a.textContent.startsWith('ana')).click()"));
+  // A student's link opens the charts: every lesson part and AR screen, each
+  // card with time, and the weeks.
+  ASSERT_TRUE(browser->evaluateAndWaitForLoad(
+      "[...document.querySelectorAll('td.name a')].find(a => a.textContent.startsWith('Lúcia')).click()"));
   EXPECT_THAT(browser->evaluate("location.pathname").get<std::string>(),
               ::testing::MatchesRegex("/relatorio/aluno/[0-9]+"));
   const json bars = browser->evaluate(
-      "Object.fromEntries(['ww', 'ar', 'mv'].map(area => [area, [...document.querySelectorAll("
+      "Object.fromEntries(['ww', 'ar', 'mv', 'semanas'].map(area => [area, [...document.querySelectorAll("
       "'#' + area + ' svg rect.bar')].map(bar => [Number(bar.dataset.seconds), "
       "Math.round(bar.getBoundingClientRect().width)])]))");
   ASSERT_TRUE(bars.is_object()) << bars.dump();
@@ -154,15 +193,16 @@ TEST_F(ReportBrowserTest, TeacherLogsInReadsTheTableAndAStudentsCharts) {
   EXPECT_EQ(seconds("ww"), (std::vector<int>{95, 140, 60, 210}));
   EXPECT_EQ(seconds("ar"), (std::vector<int>{40, 75}));
   EXPECT_EQ(seconds("mv"), (std::vector<int>{130, 45, 200, 12, 88, 61}));
+  ASSERT_EQ(bars["semanas"].size(), 12u);
+  EXPECT_EQ(bars["semanas"][11][0], 1156) << "this week: every time of the first upload";
   for (const json& bar : bars["ww"]) EXPECT_GT(bar[1].get<int>(), 0) << "drawn: " << bars.dump();
-  EXPECT_GT(bars["ww"][3][1].get<int>(), bars["ww"][1][1].get<int>())
-      << "the longest time, the longest bar";
-  saveScreenshot(*browser, "relatorio-aluno.png");
+  EXPECT_GT(bars["ww"][3][1].get<int>(), bars["ww"][1][1].get<int>()) << "the longest time, the longest bar";
+  for (const Width& w : {kDesktop, kPhone}) expectFits(*browser, w, "aluno");
 
-  // Logging out ends the session: the list is the login form again.
+  // Signing out ends the session: the list is the login form again.
   ASSERT_TRUE(browser->evaluateAndWaitForLoad(
       "document.querySelector('form[action=\"/relatorio/sair\"] button').click()"));
-  EXPECT_EQ(browser->evaluate("!!document.querySelector('input[name=token]')"), true);
+  EXPECT_EQ(browser->evaluate("!!document.querySelector('input[name=senha]')"), true);
   EXPECT_EQ(browser->evaluate("document.querySelectorAll('table').length"), 0);
 }
 

@@ -126,6 +126,7 @@ TEST_F(ReportPagingTest, FiltersComeBeforeThePagesAndTheirCounts) {
   const std::vector<Case> cases = {
       {"a branch", "filial=SP0001", 200, 2},
       {"a class", "filial=SP0001&turma=Kids%201", 120, 2},
+      {"a class as the filters' form sends it", "filial=SP0001&turma=Kids+1&nome=&situacao=", 120, 2},
       {"a class of few", "filial=RJ0002&turma=Teens%201", 50, 1},
       // One of the fixture's own accounts is in a "Kids 2" of no branch.
       {"a class name in every branch", "turma=Kids%202", 81, 1},
@@ -136,6 +137,7 @@ TEST_F(ReportPagingTest, FiltersComeBeforeThePagesAndTheirCounts) {
       {"a login", "nome=s24", 10, 1},
       {"an underscore is itself", "nome=ana_m", 1, 1},
       {"a percent sign is itself", "nome=100%25", 1, 1},
+      {"a name's spaces as '+'", "nome=aluno+01", 10, 1},
       {"a branch and a name", "filial=RJ0002&nome=aluno%2001", 3, 1},
       {"a branch that has no one", "filial=MG0003", 0, 1},
   };
