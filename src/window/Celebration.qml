@@ -1,44 +1,70 @@
 import QtQuick
 import Facets.Ui
 
-// The panel that tells the student a part is won.
+// The panel that tells the student a part is won: the part's stamp flies in
+// and lands on the card, confetti falls. With `lessonDone` (all four stamps
+// won) it says the whole lesson is done and shows the four stamps.
 Item {
     id: party
     property string title
     property string message
     property string buttonText
     property string buttonName
+    property int stamp: 0          // the part just won, 1-4
+    property bool lessonDone: false
     signal go()
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     visible: false
+    onVisibleChanged: if (visible) landing.restart()
     MouseArea { anchors.fill: parent }
     Rectangle { anchors.fill: parent; color: Theme.veil }
     Card {
+        id: card
         anchors.centerIn: parent
         width: Math.min(party.width * 0.7, 900 * Theme.u)
-        height: 480 * Theme.u
+        height: Math.min(party.height * 0.86, 560 * Theme.u)
         Column {
             anchors.centerIn: parent
-            spacing: 18 * Theme.u
-            Glyph {
+            spacing: 14 * Theme.u
+            Item {
                 anchors.horizontalCenter: parent.horizontalCenter
-                glyph: "🎉🏅🎉"
-                font.pixelSize: 96 * Theme.u
-                SequentialAnimation on scale {
-                    running: party.visible
-                    loops: Animation.Infinite
-                    NumberAnimation { from: 1; to: 1.12; duration: 500; easing.type: Easing.InOutQuad }
-                    NumberAnimation { from: 1.12; to: 1; duration: 500; easing.type: Easing.InOutQuad }
+                width: card.height * 0.36
+                height: width
+                Image {
+                    id: stampImage
+                    objectName: "won_stamp"
+                    visible: !party.lessonDone && party.stamp > 0
+                    anchors.centerIn: parent
+                    width: parent.width
+                    height: width
+                    source: party.stamp > 0 ? "qrc:/content/lesson/stamp_" + party.stamp + "_on.png" : ""
+                    sourceSize.width: 256
+                }
+                Row {
+                    objectName: "all_stamps"
+                    visible: party.lessonDone
+                    anchors.centerIn: parent
+                    spacing: 8 * Theme.u
+                    Repeater {
+                        model: 4
+                        delegate: Image {
+                            required property int index
+                            width: card.width * 0.17
+                            height: width
+                            source: "qrc:/content/lesson/stamp_" + (index + 1) + "_on.png"
+                            sourceSize.width: 256
+                        }
+                    }
                 }
             }
             Title {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: party.title
+                text: party.lessonDone ? qsTr("You did the whole lesson!") : party.title
             }
             Body {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: party.message
+                text: party.lessonDone ? qsTr("All four stamps are in your passport! 🌍") : party.message
                 color: Theme.inkSoft
             }
             FButton {
@@ -51,4 +77,12 @@ Item {
             }
         }
     }
+    // The stamp (or the four) comes down from large and turned, and lands.
+    ParallelAnimation {
+        id: landing
+        NumberAnimation { targets: [stampImage]; property: "scale"; from: 2.6; to: 1; duration: 650; easing.type: Easing.OutBack }
+        NumberAnimation { targets: [stampImage]; property: "rotation"; from: -35; to: 0; duration: 650; easing.type: Easing.OutBack }
+        NumberAnimation { targets: [stampImage]; property: "opacity"; from: 0; to: 1; duration: 250 }
+    }
+    Confetti { running: party.visible }
 }

@@ -3,9 +3,20 @@ import Facets.Ui
 
 // A switch of a quiz: child 0 its track, child 1 its on-mark (shown when
 // the switch is on). A tap calls `toggled`; the controller flips the mark.
+// `wrong` rings it in red and shakes it, while a checked answer shows which
+// switches are not right yet.
 Item {
     id: sw
+    property bool wrong: false
     signal toggled()
+    onWrongChanged: if (wrong) shake.restart()
+    SequentialAnimation {
+        id: shake
+        NumberAnimation { target: sw; property: "rotation"; to: -8; duration: 60 }
+        NumberAnimation { target: sw; property: "rotation"; to: 8; duration: 90 }
+        NumberAnimation { target: sw; property: "rotation"; to: -5; duration: 80 }
+        NumberAnimation { target: sw; property: "rotation"; to: 0; duration: 70 }
+    }
     width: 92 * Theme.u
     height: 50 * Theme.u
 
@@ -41,6 +52,16 @@ Item {
         height: width
         radius: width / 2
         color: Theme.paper
+    }
+    Rectangle {
+        objectName: "wrong_ring"
+        visible: sw.wrong
+        anchors.fill: parent
+        anchors.margins: -7 * Theme.u
+        radius: height / 2
+        color: "transparent"
+        border.width: 5 * Theme.u
+        border.color: Theme.danger
     }
     MouseArea {
         anchors.fill: parent

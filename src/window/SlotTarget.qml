@@ -1,10 +1,12 @@
 import QtQuick
 import Facets.Ui
 
-// A drop slot: a picture with a dashed place for a word under it.
+// A drop slot: a picture with a dashed place for a word under it. `fits`
+// names the word object that belongs to the picture.
 Item {
     id: target
     property string glyph
+    property string fits
     property color color: Theme.ocean
     width: 220 * Theme.u
     height: 62 * Theme.u

@@ -1,6 +1,7 @@
 #include "window/cria_imagens.h"
 
 #include "core/booking.h"
+#include "core/cues.h"
 #include "core/functions_class.h"
 #include "core/pure/data_model.h"
 #include "platform/log.h"
@@ -71,6 +72,12 @@ void CriaImagens::build() {
   // 4. and 5.
   speed = carousel::speed(W);
   pos_ini = carousel::firstThreshold(W);
+  showCount();
+}
+
+void CriaImagens::showCount() {
+  object(QStringLiteral("found_count"))
+      .setText(tr("%1 of %2 found").arg(std::min(validouTodas, carousel::kRightCount)).arg(carousel::kRightCount));
 }
 
 void CriaImagens::update(float dt) {
@@ -112,6 +119,11 @@ void CriaImagens::SelecionaFoto(int a, int i) {
   for (int f : FCertas) {
     if (f != a) continue;
     right = true;
+    // A picture already found shows its tick at once and counts no more.
+    if (msk[std::size_t(i)]) {
+      msk[std::size_t(i)].show();
+      continue;
+    }
     log::write(QStringLiteral("CERTA!"));
     Node picture = img[std::size_t(i)];
     picture.setProperty("someAnima", picture.property("someAnima").toInt() + 1);
@@ -124,6 +136,8 @@ void CriaImagens::SelecionaFoto(int a, int i) {
     mask.setScale(1);
     msk[std::size_t(i)] = mask;
     tasks().start(showMask(i));
+    showCount();
+    cues::play(cues::Cue::Right);
   }
   if (!right && !PauseGame) {
     log::write(QStringLiteral("ERRO"));
@@ -132,6 +146,7 @@ void CriaImagens::SelecionaFoto(int a, int i) {
     speed_antes = speed;
     speed = 0;
     tasks().start(resume());
+    cues::play(cues::Cue::Wrong);
   }
 }
 
@@ -166,7 +181,8 @@ void CriaImagens::win() {
 Task CriaImagens::winExit() {
   co_await seconds(1);
   selos.hide();
-  jaGanhei.show();
+  if (ww) ww->celebrate(jaGanhei, 2);
+  else jaGanhei.show();
   Activity.hide();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // CriaImagens: the picture carousel of part B. A strip of the 23 pictures in
 // a random order scrolls to the left; a right picture tapped is masked, a
-// wrong one stops the strip for 0.4 s; eleven right taps win the part at the
-// next frame step.
+// wrong one stops the strip for 0.4 s; eleven right pictures win the part at
+// the next frame step. A picture found counts once.
 #include <QtQml/qqmlregistration.h>
 #include <array>
 #include <vector>
@@ -60,6 +60,8 @@ class CriaImagens : public facets::Behaviour {
  private:
   void build();
   void win();
+  // "3 of 11 found" under the strip.
+  void showCount();
   Task showMask(int i);
   Task resume();
   Task winExit();

@@ -1,5 +1,6 @@
 #include "window/manage_drag_and_drop.h"
 
+#include "core/cues.h"
 #include "platform/log.h"
 #include "window/pure/drop_rule.h"
 #include "window/windowtotheworld.h"
@@ -47,7 +48,9 @@ void ManageDragAndDrop::Drop() {
   if (out.slot > 0) {
     if (out.homed) {
       const int k = drop::startIndexOf(*out.homed);
-      shownObject(QString::fromStdString(*out.homed)).setPosition(ww->st_btn[std::size_t(k - 1)]);
+      Node occupant = shownObject(QString::fromStdString(*out.homed));
+      occupant.setPosition(ww->st_btn[std::size_t(k - 1)]);
+      occupant.setProperty("fits", false);
     }
     getTarget.setPosition(slotNodes[out.slot - 1].position());
   } else {
@@ -58,6 +61,26 @@ void ManageDragAndDrop::Drop() {
   ww->slot3_obj = entries[2];
   if (out.cleared > 0) log::write(QStringLiteral("tirei o ") + QString::number(out.cleared));
   log::write(QString::fromStdString(drop::targetsLine(entries)));
+  answer(out.slot);
+}
+
+// Says whether the word dropped on slot `s` (0: none) fits its picture, and
+// how many of the three fit.
+void ManageDragAndDrop::answer(int s) {
+  const Node slotNodes[3] = {slot1, slot2, slot3};
+  drop::Slots fits;
+  for (std::size_t k = 0; k < 3; ++k) fits[k] = slotNodes[k].property("fits").toString().toStdString();
+  const drop::Slots entries = {ww->slot1_obj, ww->slot2_obj, ww->slot3_obj};
+  const bool fit = s > 0 && entries[std::size_t(s - 1)] == fits[std::size_t(s - 1)];
+  getTarget.setProperty("fits", fit);
+  const int count = drop::fitting(entries, fits);
+  object(QStringLiteral("drop_count")).setText(tr("%1 of %2").arg(count).arg(3));
+  Node allFit = object(QStringLiteral("all_fit"));
+  const bool wasDone = allFit.shown();
+  allFit.setActive(count == 3);
+  if (s == 0) return;
+  if (!fit) getTarget.setProperty("shakes", getTarget.property("shakes").toInt() + 1);
+  cues::play(count == 3 && !wasDone ? cues::Cue::Stamp : fit ? cues::Cue::Right : cues::Cue::Wrong);
 }
 
 }  // namespace facets

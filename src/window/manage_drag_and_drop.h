@@ -2,7 +2,9 @@
 // ManageDragAndDrop: one draggable object of the lesson's drag-and-drop
 // panel. The layout calls BeginDrag, Drag and Drop from the object's
 // pointer drag; dropped near one of the three slots the object snaps onto
-// it and sends the slot's former occupant home.
+// it and sends the slot's former occupant home. Each drop on a slot says at
+// once whether the word fits the slot's picture (the slot's property `fits`
+// names the object it wants), and the panel counts those that fit.
 #include <QPointF>
 #include <QtQml/qqmlregistration.h>
 
@@ -33,6 +35,7 @@ class ManageDragAndDrop : public facets::Behaviour {
 
  private:
   void firstRun();
+  void answer(int slot);
   bool ran_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "window/windowtotheworld.h"
 
 #include "core/booking.h"
+#include "core/cues.h"
 #include "core/functions_class.h"
 #include "core/pure/data_model.h"
 #include "platform/log.h"
@@ -128,18 +129,22 @@ void windowtotheworld::GoBackVideo() {
 void windowtotheworld::gotoNextScreen() {
   Activities[1].hide();
   Activities[2].show();
+  cues::play(cues::Cue::Page);
 }
 void windowtotheworld::gotoTela2() {
   Activities[3].hide();
   Activities[4].show();
+  cues::play(cues::Cue::Page);
 }
 void windowtotheworld::gotoTela3() {
   Activities[4].hide();
   Activities[5].show();
+  cues::play(cues::Cue::Page);
 }
 void windowtotheworld::gotoTela4() {
   Activities[5].hide();
   Activities[6].show();
+  cues::play(cues::Cue::Page);
 }
 
 void windowtotheworld::gotoTela5() {
@@ -147,6 +152,20 @@ void windowtotheworld::gotoTela5() {
   Activities[7].show();
   ok_4 = true;
   bookWin(appState().ww_tempoD, appState().ww_selo4);
+  object(QStringLiteral("lesson_done")).setActive(lessonDone());
+  cues::play(cues::Cue::Stamp);
+}
+
+bool windowtotheworld::lessonDone() {
+  const DataModel& m = appState();
+  return m.ww_selo1 && m.ww_selo2 && m.ww_selo3 && m.ww_selo4;
+}
+
+void windowtotheworld::celebrate(Node panel, int part) {
+  panel.setProperty("stamp", part);
+  panel.setProperty("lessonDone", lessonDone());
+  panel.show();
+  cues::play(cues::Cue::Stamp);
 }
 
 void windowtotheworld::bookWin(std::int32_t& counter, bool& stamp) {
@@ -169,43 +188,50 @@ bool windowtotheworld::quizRight(int first, const bool* key, int count) const {
   return lesson::quizRight(std::span<const bool>(on, std::size_t(count)), std::span<const bool>(key, std::size_t(count)));
 }
 
-void windowtotheworld::wrongAnswer(const char* line) {
+void windowtotheworld::wrongAnswer(const char* line, int first, std::span<const bool> key) {
   log::write(QLatin1String(line));
   filtro.setParameter("alerta", 1);
+  // The switches not as the key wants them are marked while the alert shows.
+  for (std::size_t k = 0; k < key.size(); ++k) {
+    Node sw = Myswitch[std::size_t(first - 1) + k];
+    if (sw.child(1).shown() != key[k]) sw.setProperty("wrong", true);
+  }
+  cues::play(cues::Cue::Wrong);
   tasks().start(alertReset());
 }
 
 Task windowtotheworld::alertReset() {
   co_await seconds(1);
   filtro.setParameter("alerta", 0);
+  for (Node& sw : Myswitch) sw.setProperty("wrong", false);
 }
 
 void windowtotheworld::checkBtn() {
   if (!quizRight(lesson::kQuiz1First, lesson::kQuiz1Key.data(), int(lesson::kQuiz1Key.size()))) {
-    wrongAnswer("<facets>ERROU!");
+    wrongAnswer("<facets>ERROU!", lesson::kQuiz1First, lesson::kQuiz1Key);
     return;
   }
   log::write(QStringLiteral("<facets>Acertou!!"));
   ok_1 = true;
   bookWin(appState().ww_tempoA, appState().ww_selo1);
-  tasks().start(partExit(Activities[0], jaGanhei));
+  tasks().start(partExit(Activities[0], jaGanhei, 1));
 }
 
 void windowtotheworld::checkBtn2() {
   if (!quizRight(lesson::kQuiz2First, lesson::kQuiz2Key.data(), int(lesson::kQuiz2Key.size()))) {
-    wrongAnswer("<facets>ERROU 0 2!");
+    wrongAnswer("<facets>ERROU 0 2!", lesson::kQuiz2First, lesson::kQuiz2Key);
     return;
   }
   log::write(QStringLiteral("<facets>Acertou o 2!!"));
   ok_3 = true;
   bookWin(appState().ww_tempoC, appState().ww_selo3);
-  tasks().start(partExit(Activities[1], jaGanhei2));
+  tasks().start(partExit(Activities[1], jaGanhei2, 3));
 }
 
-Task windowtotheworld::partExit(Node panel, Node wonPanel) {
+Task windowtotheworld::partExit(Node panel, Node wonPanel, int part) {
   co_await nextFrame();
   selos.hide();
-  wonPanel.show();
+  celebrate(wonPanel, part);
   panel.hide();
 }
 

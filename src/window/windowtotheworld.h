@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/data_files.h"
@@ -106,6 +107,12 @@ class windowtotheworld : public facets::Behaviour {
   void CopyFile(const QString& fileName, const QString& name);
   void showIMG();
 
+  // Shows the panel of a won part (1-4) with its stamp landing, or the four
+  // when the whole lesson is done, and plays the stamp's sound.
+  void celebrate(Node panel, int part);
+  // All four stamps are won.
+  static bool lessonDone();
+
   // The slot entries by number (1-3), for the drag-and-drop slots.
   std::string& slotEntry(int s);
   // The stored photo is being decoded or a pick is being checked.
@@ -132,13 +139,13 @@ class windowtotheworld : public facets::Behaviour {
   void captureStartPositions();
   void restorePhoto();
   bool quizRight(int first, const bool* key, int count) const;
-  void wrongAnswer(const char* line);
+  void wrongAnswer(const char* line, int first, std::span<const bool> key);
   // A won part: its time counter takes the timer's reading, the first win
   // counts in ww_feitas and sets its stamp, the timer stops, the profile is
   // written.
   void bookWin(std::int32_t& counter, bool& stamp);
   void openLink(int n, const char* key);
-  Task partExit(Node panel, Node wonPanel);
+  Task partExit(Node panel, Node wonPanel, int part);
   Task alertReset();
   Task awaitPick(QString path, int orientation);
   Task awaitCopy(std::shared_ptr<Job<Copied>> job, std::string name, data_files::PendingFile pending);

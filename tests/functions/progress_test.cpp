@@ -64,7 +64,8 @@ TEST_F(ProgressTest, UploadSendsTheFormFieldForFieldAndConfirmsTheSave) {
   EXPECT_EQ(http.requests[0].body, expected);
   EXPECT_TRUE(log.contains(QStringLiteral("<facets>Relatorio Salvo OK!")));
   EXPECT_TRUE(log.contains(QStringLiteral("--->relatório salvo!")));
-  EXPECT_FALSE(messages().shown());
+  ASSERT_TRUE(messages().shown()) << "a save that worked says so";
+  EXPECT_EQ(message(), QStringLiteral("Your progress is saved at school ✓"));
   EXPECT_EQ(appState().matricula, Text("NULL"));  // the fill stays
   frame();
   EXPECT_EQ(screen(), QStringLiteral("settings"));
@@ -77,7 +78,7 @@ TEST_F(ProgressTest, UploadOutcomes) {
     const char* shown;  // nullptr: no message
   };
   const Case cases[] = {
-      {"one character, then the phrase", {{}, " relatório salvo!", 200}, nullptr},
+      {"one character, then the phrase", {{}, " relatório salvo!", 200}, "Your progress is saved at school ✓"},
       {"the phrase alone", {{}, "relatório salvo!", 200}, "Error on save data"},
       {"a short body", {{}, "ok", 200}, "Error on save data"},
       {"a request error", {QStringLiteral("Connection refused"), {}, 0}, "Erro de acesso ao sistema!"},
@@ -123,6 +124,10 @@ TEST_F(ProgressTest, DownloadRestoresTheCountersKeepsTheOwnWordsAndSavesTheProfi
   EXPECT_EQ(m.mv_tempo[27], 91);
   EXPECT_EQ(m.localidade, 0);
   EXPECT_TRUE(log.contains(QStringLiteral("<facets>>>>>>> RECEBI COMPLETUDE: 3 / 27")));
+  frame();
+  ASSERT_TRUE(messages().shown()) << "a download that worked says so, once it is kept";
+  EXPECT_EQ(message(), QStringLiteral("Your progress from school is back ✓"));
+  ASSERT_TRUE(tap(QStringLiteral("Ok_msg")));
   step(0.1);
   EXPECT_EQ(screen(), QStringLiteral("menu"));
   const auto stored = storedProfile();

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "core/cues.h"
+#include "core/device_prefs.h"
 #include "window/lesson_fixture.h"
 
 namespace facets::testing {
@@ -125,15 +127,47 @@ TEST_F(Carousel, TheEleventhRightTapWinsAtTheNextFrameStepEvenAfterAPause) {
   EXPECT_FALSE(object(QStringLiteral("selos")).shown());
 }
 
-TEST_F(Carousel, ACountCarriedPastElevenEndsTheGameTheSameWay) {
+TEST_F(Carousel, ARightPictureCountsOnceHoweverOftenItIsTapped) {
   openGame(1280, 720);
   CriaImagens* game = carousel();
-  tapPicture(0);
-  for (int a : {2, 5, 6, 7, 8, 10, 12, 13, 18, 19, 20, 2}) tapPicture(a);
-  EXPECT_EQ(game->validouTodas, 12);
-  step(0.45);
+  EXPECT_EQ(object(QStringLiteral("found_count")).property("text").toString(), QStringLiteral("0 of 11 found"));
+  // Eleven quick taps on one right picture, inside its mask's 0.4 s.
+  for (int n = 0; n < 11; ++n) tapPicture(2);
+  EXPECT_EQ(game->validouTodas, 1);
+  EXPECT_EQ(log.count(QStringLiteral("CERTA!")), 1);
+  EXPECT_EQ(object(QStringLiteral("found_count")).property("text").toString(), QStringLiteral("1 of 11 found"));
+  int slot = 0;
+  while (game->img[std::size_t(slot)].property("number").toInt() != 2) ++slot;
+  EXPECT_TRUE(game->msk[std::size_t(slot)].shown()) << "tapped again, its tick shows at once";
+  step(1);
+  EXPECT_EQ(game->final, 0) << "one picture does not win the part";
+  EXPECT_FALSE(appState().ww_selo2);
+  // The other ten, each tapped twice, win it with the count at eleven.
+  for (int a : {5, 6, 7, 8, 10, 12, 13, 18, 19, 20}) {
+    tapPicture(a);
+    tapPicture(a);
+  }
+  EXPECT_EQ(game->validouTodas, 11);
+  EXPECT_EQ(object(QStringLiteral("found_count")).property("text").toString(), QStringLiteral("11 of 11 found"));
+  frame();
   EXPECT_EQ(game->final, 1);
+  step(0.5);
   EXPECT_EQ(log.count(QStringLiteral("FIM!")), 1);
+  EXPECT_EQ(log.count(QStringLiteral("SHOW MASK")), 11);
+}
+
+TEST_F(Carousel, RightWrongAndTheWinEachHaveTheirSoundUnlessSoundsAreOff) {
+  openGame(1280, 720);
+  tapPicture(2);
+  tapPicture(0);
+  ASSERT_EQ(speaker.played.size(), 2u);
+  EXPECT_EQ(speaker.played[0], cues::clipOf(cues::Cue::Right));
+  EXPECT_EQ(speaker.played[1], cues::clipOf(cues::Cue::Wrong));
+  ASSERT_TRUE(device_prefs::setSoundsOn(false));
+  step(0.5);
+  tapPicture(5);
+  tapPicture(1);
+  EXPECT_EQ(speaker.played.size(), 2u) << "silent once turned off";
 }
 
 TEST_F(Carousel, ARealTapOnAPictureCountsIt) {

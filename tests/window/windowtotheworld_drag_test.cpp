@@ -1,3 +1,4 @@
+#include "core/cues.h"
 #include "window/lesson_fixture.h"
 
 namespace facets::testing {
@@ -53,6 +54,44 @@ TEST_F(DragAndDrop, WithinReachOfTwoSlotsTheFirstWins) {
   ASSERT_TRUE(drag(QStringLiteral("btn_005"), at("slot1") + QPointF(60, 0)));
   EXPECT_EQ(lesson()->slot1_obj, "btn_005") << "nearer slot 2, but slot 1 comes first";
   EXPECT_EQ(lesson()->slot2_obj, "");
+}
+
+TEST_F(DragAndDrop, EachDropSaysAtOnceWhetherTheWordFitsAndThePanelCountsThem) {
+  struct Drop {
+    const char* word;
+    const char* slot;
+    bool fits;
+    const char* count;
+    cues::Cue sound;
+  };
+  // read fits the book, draw the paints, play the ball.
+  const Drop drops[] = {
+      {"btn_002", "slot1", false, "0 of 3", cues::Cue::Wrong},
+      {"btn_001", "slot1", true, "1 of 3", cues::Cue::Right},  // sends sing home
+      {"btn_005", "slot2", false, "1 of 3", cues::Cue::Wrong},
+      {"btn_003", "slot2", true, "2 of 3", cues::Cue::Right},
+      {"btn_005", "slot3", true, "3 of 3", cues::Cue::Stamp},  // from home: all three fit
+  };
+  for (const Drop& d : drops) {
+    const int shakes = object(QLatin1String(d.word)).property("shakes").toInt();
+    speaker.played.clear();
+    ASSERT_TRUE(drag(QLatin1String(d.word), at(d.slot)));
+    const Node tile = object(QLatin1String(d.word));
+    EXPECT_EQ(tile.property("fits").toBool(), d.fits) << d.word << " on " << d.slot;
+    EXPECT_EQ(tile.property("shakes").toInt(), shakes + (d.fits ? 0 : 1)) << d.word;
+    EXPECT_EQ(object(QStringLiteral("drop_count")).property("text").toString(), QLatin1String(d.count)) << d.word;
+    ASSERT_EQ(speaker.played.size(), 1u) << d.word;
+    EXPECT_EQ(speaker.played[0], cues::clipOf(d.sound)) << d.word;
+  }
+  EXPECT_FALSE(object(QStringLiteral("btn_002")).property("fits").toBool()) << "sent home, it no longer fits";
+  EXPECT_TRUE(object(QStringLiteral("all_fit")).shown());
+  // The rule stays: a word taken off its slot empties it, and the cheer goes.
+  ASSERT_TRUE(drag(QStringLiteral("btn_003"), at("slot2") + QPointF(0, 300)));
+  EXPECT_EQ(lesson()->slot2_obj, "");
+  EXPECT_FALSE(object(QStringLiteral("btn_003")).property("fits").toBool());
+  EXPECT_EQ(object(QStringLiteral("drop_count")).property("text").toString(), QStringLiteral("2 of 3"));
+  EXPECT_FALSE(object(QStringLiteral("all_fit")).shown());
+  EXPECT_FALSE(appState().ww_selo4) << "the slots award nothing";
 }
 
 TEST_F(DragAndDrop, ATapIsNoDrag) {

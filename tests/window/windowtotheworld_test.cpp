@@ -1,7 +1,9 @@
 #include <QFile>
 #include <functional>
 #include <limits>
+#include <set>
 
+#include "core/cues.h"
 #include "core/profile_store.h"
 #include "core/pure/player_data.h"
 #include "window/lesson_fixture.h"
@@ -53,6 +55,68 @@ TEST_F(Lesson, QuizOneAllOnIsWrongAndOnlyPlaysTheAlert) {
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("userinfo_ana@example.com.dat"))));
   step(1.05);
   EXPECT_EQ(object(QStringLiteral("filtro")).parameter("alerta"), 0);
+}
+
+TEST_F(Lesson, AWrongAnswerMarksEachWrongSwitchWhileTheAlertShows) {
+  struct Case {
+    const char* open;
+    const char* check;
+    int first, last;
+    std::initializer_list<int> on;
+    std::set<int> marked;  // not as the key wants them
+  };
+  const Case cases[] = {
+      {"clickLabel1", "checkBtn", 1, 8, {1, 2, 3, 4, 5, 6, 7, 8}, {3, 6, 8}},
+      {"clickLabel1", "checkBtn", 1, 8, {1, 3}, {2, 3, 4, 5, 7}},
+      {"clickLabel3", "checkBtn2", 9, 17, {9, 10, 11, 13, 14, 16}, {10, 17}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    openLesson();
+    ASSERT_TRUE(tap(QStringLiteral("btn_skip")));
+    ASSERT_TRUE(tap(QLatin1String(c.open)));
+    setSwitches(c.on, c.first, c.last);
+    speaker.played.clear();
+    ASSERT_TRUE(tap(QLatin1String(c.check)));
+    std::set<int> marked;
+    for (int n = 1; n <= 17; ++n)
+      if (object(QStringLiteral("Myswitch%1").arg(n)).property("wrong").toBool()) marked.insert(n);
+    EXPECT_EQ(marked, c.marked) << c.check;
+    EXPECT_TRUE(object(QStringLiteral("Myswitch%1").arg(*c.marked.begin())).findShown(QStringLiteral("wrong_ring")));
+    EXPECT_EQ(speaker.played, std::vector<QUrl>{cues::clipOf(cues::Cue::Wrong)});
+    // The child can try again at once, and the marks go with the alert.
+    ASSERT_TRUE(tap(QStringLiteral("Myswitch%1").arg(*c.marked.begin())));
+    step(1.05);
+    EXPECT_EQ(object(QStringLiteral("filtro")).parameter("alerta"), 0);
+    for (int n = c.first; n <= c.last; ++n)
+      EXPECT_FALSE(object(QStringLiteral("Myswitch%1").arg(n)).property("wrong").toBool()) << n;
+    TearDown();
+  }
+}
+
+TEST_F(Lesson, AWonPartLandsItsStampAndTheFourthSaysTheLessonIsDone) {
+  struct Case {
+    bool othersWon;
+  };
+  for (const Case& c : {Case{false}, Case{true}}) {
+    SetUp();
+    appState().ww_selo2 = appState().ww_selo3 = appState().ww_selo4 = c.othersWon;
+    openLesson();
+    lesson()->SkipVideo();
+    ASSERT_TRUE(tap(QStringLiteral("clickLabel1")));
+    setSwitches({1, 2, 4, 5, 7}, 1, 8);
+    speaker.played.clear();
+    ASSERT_TRUE(tap(QStringLiteral("checkBtn")));
+    frame();
+    const Node party = object(QStringLiteral("jaGanhei"));
+    ASSERT_TRUE(party.shown());
+    EXPECT_EQ(party.property("stamp").toInt(), 1);
+    EXPECT_EQ(party.property("lessonDone").toBool(), c.othersWon);
+    EXPECT_EQ(bool(party.findShown(QStringLiteral("all_stamps"))), c.othersWon);
+    EXPECT_EQ(bool(party.findShown(QStringLiteral("won_stamp"))), !c.othersWon);
+    EXPECT_EQ(speaker.played, std::vector<QUrl>{cues::clipOf(cues::Cue::Stamp)});
+    TearDown();
+  }
 }
 
 TEST_F(Lesson, TwoWrongAnswersWithinASecondEndTheSecondAlertEarly) {

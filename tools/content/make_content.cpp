@@ -2,9 +2,13 @@
 // words and writes the content database from the vocabulary file.
 //   facets-make-content VOCABULARY CONTENT_DIR
 // writes CONTENT_DIR/fotos/*.png, CONTENT_DIR/icones/*.png,
-// CONTENT_DIR/audio/*.wav (festival's voice, speech.h), CONTENT_DIR/MyData.json
-// and the AR scenes' textures CONTENT_DIR/ar/*.png.
+// CONTENT_DIR/audio/*.wav (festival's voice, speech.h, each word levelled to
+// one loudness, loudness.h), CONTENT_DIR/MyData.json, the AR scenes' textures
+// CONTENT_DIR/ar/*.png and the app's short sounds CONTENT_DIR/sounds/*.wav.
+//   facets-make-content --sounds CONTENT_DIR
+// writes the short sounds and levels the words already in CONTENT_DIR/audio.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -20,8 +24,10 @@
 #include <string>
 
 #include "ar_textures.h"
+#include "cue_sounds.h"
 #include "core/pure/wav.h"
 #include "emoji_font.h"
+#include "loudness.h"
 #include "pictures.h"
 #include "speech.h"
 #include "vocabulary.h"
@@ -64,6 +70,7 @@ std::string spoken(const std::string& text) {
   const auto silence = [&](double seconds) { return std::size_t(seconds * clip.sampleRate) * std::size_t(clip.channels); };
   clip.samples.insert(clip.samples.begin(), silence(0.03), 0.0f);
   clip.samples.insert(clip.samples.end(), silence(0.05), 0.0f);
+  loudness::level(clip);
   const std::vector<std::uint8_t> bytes = wavFileBytes(clip);
   return std::string(bytes.begin(), bytes.end());
 }
@@ -94,6 +101,48 @@ void speakAll(const std::vector<Card>& cards, const QDir& dir) {
   if (!failure.empty()) throw std::runtime_error(failure);
 }
 
+std::string wavBytes(const SoundClip& clip) {
+  const std::vector<std::uint8_t> bytes = wavFileBytes(clip);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+void writeSounds(const QDir& dir) {
+  if (!dir.mkpath(QStringLiteral("sounds"))) throw std::runtime_error("cannot make sounds");
+  for (CueSound& cue : cueSounds()) {
+    loudness::level(cue.clip);
+    writeFile(dir.filePath(QString::fromStdString("sounds/" + cue.name + ".wav")), wavBytes(cue.clip));
+  }
+}
+
+SoundClip readClip(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(path.toStdString() + ": cannot be read");
+  return speech::readWav(file.readAll());
+}
+
+// The loudest and the quietest word and the highest and lowest peak.
+void reportLevels(const QDir& dir) {
+  double low = 1e9, high = -1e9, lowPeak = 1e9, highPeak = -1e9;
+  for (const QString& name : QDir(dir.filePath(QStringLiteral("audio"))).entryList({QStringLiteral("*.wav")}, QDir::Files)) {
+    const SoundClip clip = readClip(dir.filePath(QStringLiteral("audio/") + name));
+    const double l = loudness::integrated(clip), p = loudness::peakDb(clip);
+    low = std::min(low, l), high = std::max(high, l);
+    lowPeak = std::min(lowPeak, p), highPeak = std::max(highPeak, p);
+  }
+  std::printf("words: loudness %.1f ... %.1f LUFS (spread %.1f dB), peaks %.1f ... %.1f dBFS\n", low, high, high - low,
+              lowPeak, highPeak);
+}
+
+// Levels the words already spoken, in place.
+void levelWords(const QDir& dir) {
+  for (const QString& name : QDir(dir.filePath(QStringLiteral("audio"))).entryList({QStringLiteral("*.wav")}, QDir::Files)) {
+    const QString path = dir.filePath(QStringLiteral("audio/") + name);
+    SoundClip clip = readClip(path);
+    loudness::level(clip);
+    writeFile(path, wavBytes(clip));
+  }
+}
+
 void make(const std::string& vocabulary, const QString& contentDir) {
   const std::vector<Card> cards = readVocabulary(vocabulary);
   const EmojiFont emoji;
@@ -117,6 +166,8 @@ void make(const std::string& vocabulary, const QString& contentDir) {
   for (const Texture& t : arTextures(emoji)) writePng(t.image, picturePath("ar", t.name));
   writeFile(dir.filePath(QStringLiteral("MyData.json")), database(cards).dump(2) + '\n');
   speakAll(cards, dir);
+  writeSounds(dir);
+  reportLevels(dir);
 }
 
 }  // namespace
@@ -126,11 +177,19 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.size() != 3) {
-    std::fprintf(stderr, "usage: facets-make-content VOCABULARY CONTENT_DIR\n");
+    std::fprintf(stderr, "usage: facets-make-content VOCABULARY CONTENT_DIR\n"
+                         "       facets-make-content --sounds CONTENT_DIR\n");
     return 2;
   }
   try {
-    facets::content::make(args[1].toStdString(), args[2]);
+    if (args[1] == QStringLiteral("--sounds")) {
+      const QDir dir(args[2]);
+      facets::content::writeSounds(dir);
+      facets::content::levelWords(dir);
+      facets::content::reportLevels(dir);
+    } else {
+      facets::content::make(args[1].toStdString(), args[2]);
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "facets-make-content: %s\n", e.what());
     return 1;

@@ -16,7 +16,8 @@ std::uint32_t le32(const char* p) {
          std::uint32_t(std::uint8_t(p[2])) << 16 | std::uint32_t(std::uint8_t(p[3])) << 24;
 }
 
-// The samples of festival's WAV output: RIFF, 16-bit PCM, one channel.
+}  // namespace
+
 SoundClip readWav(const QByteArray& bytes) {
   if (bytes.size() < 12 || std::memcmp(bytes.constData(), "RIFF", 4) != 0 ||
       std::memcmp(bytes.constData() + 8, "WAVE", 4) != 0)
@@ -45,6 +46,8 @@ SoundClip readWav(const QByteArray& bytes) {
   if (clip.samples.empty()) throw std::runtime_error("festival spoke nothing");
   return clip;
 }
+
+namespace {
 
 // Drops what lies before the first and after the last sample louder than
 // `threshold`, keeping a little air around the words.

@@ -2,6 +2,7 @@
 // "cmu_us_slt_arctic_hts" (packages festival, festvox-us-slt-hts).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <string>
 
@@ -15,6 +16,10 @@ inline constexpr int kSampleRate = 22050;
 // before and after the words trimmed. Throws std::runtime_error when
 // festival or the voice is missing or fails.
 SoundClip say(const std::string& text, int sampleRate = kSampleRate);
+
+// The samples of a 16-bit PCM one-channel WAV file (festival's output, the
+// shipped words). Throws std::runtime_error on any other file.
+SoundClip readWav(const QByteArray& bytes);
 
 // The same, written as a 16-bit WAV file.
 void sayToFile(const std::string& text, const QString& wavPath, int sampleRate = kSampleRate);

@@ -45,6 +45,12 @@ Outcome apply(Slots& slots, const std::string& name, Vec3 p, const std::array<Ve
   return out;
 }
 
+int fitting(const Slots& slots, const Slots& fits) {
+  int n = 0;
+  for (std::size_t s = 0; s < slots.size(); ++s) n += !fits[s].empty() && slots[s] == fits[s];
+  return n;
+}
+
 std::string targetsLine(const Slots& slots) { return "TARGETS: " + slots[0] + " , " + slots[1] + " , " + slots[2]; }
 
 }  // namespace facets::drop

@@ -31,6 +31,10 @@ struct Outcome {
 // Applies the rule to `slots` for object `name` dropped at `p`.
 Outcome apply(Slots& slots, const std::string& name, Vec3 p, const std::array<Vec3, 3>& slotPositions);
 
+// How many slots hold the object that fits them; `fits` names, for each
+// slot, the object it wants ("" wants none).
+int fitting(const Slots& slots, const Slots& fits);
+
 // "TARGETS: " and the three entries joined by " , ".
 std::string targetsLine(const Slots& slots);
 
