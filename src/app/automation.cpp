@@ -160,37 +160,6 @@ bool Automation::saveShot(const QString& path, QString* why) {
   return true;
 }
 
-bool Automation::tapInView(const ScriptStep& s, double dt, QString* why) {
-  if (!inView_) {
-    bool ok = false;
-    const double seconds = s.args[0].toDouble(&ok);
-    if (!ok || seconds < 0) return *why = QStringLiteral("not a number of seconds"), false;
-    inView_ = InView{s.args[1].split(QLatin1Char(' '), Qt::SkipEmptyParts), seconds};
-  }
-  const Node root = stage_.current() ? stage_.current()->root() : Node();
-  // Inside the window, clear of its edges by a twentieth of its width.
-  const double margin = window_.width() / 20.0;
-  const QRectF inside = QRectF(0, 0, window_.width(), window_.height()).adjusted(margin, margin, -margin, -margin);
-  for (auto it = inView_->left.begin(); it != inView_->left.end(); ++it) {
-    const Node n = root.findShown(*it);
-    if (!n) continue;
-    const QPointF c = synthetic_input::windowPoint(window_, n);
-    if (!inside.contains(c)) continue;
-    synthetic_input::click(window_, c);
-    inView_->left.erase(it);
-    break;
-  }
-  if (inView_->left.isEmpty()) return inView_.reset(), true;
-  inView_->secondsLeft -= dt;
-  if (inView_->secondsLeft < 0) {
-    *why = QStringLiteral("not tapped in time: %1").arg(inView_->left.join(QLatin1Char(' ')));
-    inView_.reset();
-    return false;
-  }
-  stepGoesOn_ = true;
-  return true;
-}
-
 namespace {
 
 // A 3D node that another model covers where the student would tap it (a
@@ -204,7 +173,77 @@ Node coveredBy(const Node& node) {
   return hit->model;
 }
 
+constexpr int kDragMoves = 10;
+
 }  // namespace
+
+bool Automation::tapInView(const ScriptStep& s, double dt, QString* why) {
+  if (!inView_) {
+    bool ok = false;
+    const double seconds = s.args[0].toDouble(&ok);
+    if (!ok || seconds < 0) return *why = QStringLiteral("not a number of seconds"), false;
+    inView_ = InView{s.args[1].split(QLatin1Char(' '), Qt::SkipEmptyParts), seconds, std::nullopt};
+  }
+  if (inView_->pressedAt) {
+    // The finger lifts a frame after it landed, where it landed.
+    stage_.grab();
+    synthetic_input::release(window_, *inView_->pressedAt);
+    inView_->pressedAt.reset();
+    if (inView_->left.isEmpty()) return inView_.reset(), true;
+  } else {
+    const Node root = stage_.current() ? stage_.current()->root() : Node();
+    // Inside the window, clear of its edges by a twentieth of its width.
+    const double margin = window_.width() / 20.0;
+    const QRectF inside = QRectF(0, 0, window_.width(), window_.height()).adjusted(margin, margin, -margin, -margin);
+    const auto inSight = [&](const Node& n) { return inside.contains(synthetic_input::windowPoint(window_, n)); };
+    bool drawn = false;
+    for (auto it = inView_->left.begin(); it != inView_->left.end(); ++it) {
+      const Node n = root.findShown(*it);
+      if (!n || !inSight(n)) continue;
+      // Where the student sees it: a frame drawn with the objects where they
+      // are now (a 3D view picks what it last drew).
+      if (!drawn) stage_.grab(), drawn = true;
+      if (!inSight(n) || coveredBy(n)) continue;
+      const QPointF at = synthetic_input::windowPoint(window_, n);
+      synthetic_input::press(window_, at);
+      inView_->pressedAt = at;
+      inView_->left.erase(it);
+      break;
+    }
+  }
+  inView_->secondsLeft -= dt;
+  if (inView_->secondsLeft < 0 && !inView_->pressedAt) {
+    *why = QStringLiteral("not tapped in time: %1").arg(inView_->left.join(QLatin1Char(' ')));
+    inView_.reset();
+    return false;
+  }
+  stepGoesOn_ = true;
+  return true;
+}
+
+bool Automation::drag(const ScriptStep& s, QString* why) {
+  if (!gesture_) {
+    const Node root = stage_.current() ? stage_.current()->root() : Node();
+    const Node from = root.findShown(s.args[0]), to = root.findShown(s.args[1]);
+    if (!from || !to) return *why = QStringLiteral("no shown object \"%1\"").arg(from ? s.args[1] : s.args[0]), false;
+    stage_.grab();
+    const QPointF a = synthetic_input::windowPoint(window_, from), b = synthetic_input::windowPoint(window_, to);
+    gesture_.emplace();
+    gesture_->push_back({PointerEvent::Press, a});
+    for (int k = 1; k <= kDragMoves; ++k) gesture_->push_back({PointerEvent::Move, a + (b - a) * (double(k) / kDragMoves)});
+    gesture_->push_back({PointerEvent::Release, b});
+  }
+  const PointerEvent e = gesture_->front();
+  gesture_->pop_front();
+  switch (e.kind) {
+    case PointerEvent::Press: synthetic_input::press(window_, e.at); break;
+    case PointerEvent::Move: synthetic_input::move(window_, e.at); break;
+    case PointerEvent::Release: synthetic_input::release(window_, e.at); break;
+  }
+  if (gesture_->empty()) gesture_.reset();
+  else stepGoesOn_ = true;
+  return true;
+}
 
 bool Automation::run(const ScriptStep& s, double dt, QString* why) {
   const Node root = stage_.current() ? stage_.current()->root() : Node();
@@ -220,13 +259,7 @@ bool Automation::run(const ScriptStep& s, double dt, QString* why) {
     return true;
   }
   if (verb == QLatin1String("tap-in-view")) return tapInView(s, dt, why);
-  if (verb == QLatin1String("drag")) {
-    Node from = shown(s.args[0]), to = shown(s.args[1]);
-    if (!from || !to) return *why = QStringLiteral("no shown object \"%1\"").arg(from ? s.args[1] : s.args[0]), false;
-    stage_.grab();
-    synthetic_input::drag(window_, synthetic_input::windowPoint(window_, from), synthetic_input::windowPoint(window_, to));
-    return true;
-  }
+  if (verb == QLatin1String("drag")) return drag(s, why);
   if (verb == QLatin1String("type")) {
     Node n = shown(s.args[0]);
     if (!n) return *why = QStringLiteral("no shown field \"%1\"").arg(s.args[0]), false;

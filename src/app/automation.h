@@ -7,10 +7,14 @@
 //                          tap, drag, type and expect-shown wait up to 3 s of
 //                          real time for their object to be shown (and a
 //                          3D object for no other model to be in front of it)
-//   drag NAME TARGET       real pointer drag from a shown object's centre to another's
+//   drag NAME TARGET       real pointer drag from a shown object's centre to
+//                          another's, as a finger moves: the press, ten moves
+//                          and the release each in a frame of their own
 //   tap-in-view SECONDS NAMES  tap each named object once, as its centre passes
-//                          inside the window (one tap a frame, moving objects
-//                          included); fails if SECONDS of frames pass first
+//                          inside the window, seen in a drawn frame and with
+//                          nothing in front of it (moving objects included):
+//                          the press in one frame, the release in the next;
+//                          fails if SECONDS of frames pass first
 //   type NAME TEXT         focus a shown field and type TEXT
 //   back                   press the back key
 //   wait SECONDS           let SECONDS of frames pass
@@ -25,8 +29,10 @@
 // Blank lines and lines starting with '#' are skipped. Relative paths are
 // taken from the script's folder. The first failing step ends the run.
 #include <QElapsedTimer>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -65,6 +71,7 @@ class Automation {
  private:
   bool run(const ScriptStep& s, double dt, QString* why);
   bool tapInView(const ScriptStep& s, double dt, QString* why);
+  bool drag(const ScriptStep& s, QString* why);
   bool saveShot(const QString& path, QString* why);
   void shotOfLastStep();
 
@@ -77,13 +84,20 @@ class Automation {
   QElapsedTimer retryClock_;
   static constexpr qint64 kObjectPatienceMs = 3000;
   static bool waitsForObject(const ScriptStep& s);
-  // A step that goes on over several frames (tap-in-view) sets this.
+  // A step that goes on over several frames (drag, tap-in-view) sets this.
   bool stepGoesOn_ = false;
   struct InView {
     QStringList left;  // the names not tapped yet
     double secondsLeft = 0;
+    std::optional<QPointF> pressedAt;  // a tap whose release comes next frame
   };
   std::optional<InView> inView_;
+  // The pointer events of a drag under way, one for each frame.
+  struct PointerEvent {
+    enum Kind { Press, Move, Release } kind;
+    QPointF at;
+  };
+  std::optional<std::deque<PointerEvent>> gesture_;
   bool failed_ = false;
   QString failure_;
   QString shotsDir_;
