@@ -113,6 +113,7 @@ TEST_F(LoginEntryTest, AnEmailThatNamesNoProfileIsRefused) {
   const QString separators = QStringLiteral("Your e-mail cannot have / or \\ in it. Please check it and try again.");
   const Case cases[] = {
       {QString(), QStringLiteral("You need to insert your email.")},
+      {QStringLiteral("NULL"), QStringLiteral("You need to insert your email.")},
       {QStringLiteral("ana/souza@escola.example"), separators},
       {QStringLiteral("..\\ana@escola.example"), separators},
   };

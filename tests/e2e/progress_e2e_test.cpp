@@ -113,8 +113,11 @@ expect-screen menu
 
   const QString report = fetchReport(service.url + QStringLiteral("/relatorio"));
   ASSERT_FALSE(report.isEmpty());
-  EXPECT_TRUE(report.contains(id));
-  EXPECT_TRUE(report.contains(QStringLiteral("2/27")) || report.contains(QStringLiteral("2 / 27"))) << report.toStdString();
+  // The teacher sees the child by the name and class the school keeps, with
+  // the two cards she opened.
+  EXPECT_TRUE(report.contains(QStringLiteral("Ana Beatriz Souza"))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("Kids 2")));
+  EXPECT_TRUE(report.contains(QStringLiteral("2 de 28"))) << report.toStdString();
 }
 
 }  // namespace

@@ -152,13 +152,15 @@ TEST_F(HttpLimitsTest, AnIdleKeepAliveConnectionIsClosedAfterTheIdleTimeout) {
 
 TEST_F(HttpLimitsTest, AThousandConnectionsAtOnceAreServedOrRefusedCleanly) {
   http::raiseOpenFileLimit();
+  // All from one address: the limit per address is not what this checks.
+  start("[limits]\nconnections_per_address=10000\n");
   const std::vector<std::string> requests(1000, rawRequest("GET", kLinks));
   for (const auto& o : sendAtOnce(port(), requests)) {
     ASSERT_FALSE(o.error) << o.error.message();
     ASSERT_EQ(o.status, 200);
   }
   // Over the connection limit the answer is 503, still with no reset.
-  start("[limits]\nmax_connections=10\n");
+  start("[limits]\nmax_connections=10\nconnections_per_address=10000\n");
   int refused = 0;
   for (const auto& o : sendAtOnce(port(), requests)) {
     ASSERT_FALSE(o.error) << o.error.message();
