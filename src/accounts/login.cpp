@@ -3,6 +3,7 @@
 #include "core/functions_class.h"
 #include "core/profile_store.h"
 #include "core/pure/data_model.h"
+#include "core/pure/profile_identity.h"
 #include "core/pure/text.h"
 #include "core/text_order.h"
 #include "core/web_client.h"
@@ -28,7 +29,8 @@ bool isBranchType(const std::string& t) { return t == "ZUVO" || t == "Filial" ||
 QString refusalOf(const QString& typed) {
   const std::string email = typed.toStdString();
   if (hasRefusalLength(email)) return kNameTooBig;
-  if (email.empty()) return kNoEmail;
+  // "NULL" is the exchange's stand-in for no e-mail: it names no profile either.
+  if (!identity::namesStudent(email)) return kNoEmail;
   if (!profile_store::fileFor(services().dataDir, email)) return kNotAFileName;
   return {};
 }

@@ -184,19 +184,26 @@ TEST_F(SettingsTest, TheDeleteBoxMarksItsButtonAsDestructive) {
 }
 
 // Enter or Space on the box presses its focused button: the neutral one.
-TEST_F(SettingsTest, TheKeysOfTheDeleteBoxPressCancel) {
+TEST_F(SettingsTest, TheKeysOfTheDeleteAndReplaceBoxesPressCancel) {
   storeProfiles();
-  for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-    SCOPED_TRACE(key);
-    appState().email = "ana@example.com";
-    open(QStringLiteral("settings"));
-    ASSERT_TRUE(tap(QStringLiteral("btn_delete")));
-    ASSERT_TRUE(object("popUp_Box").shown());
-    QTest::keyClick(window.get(), Qt::Key(key));
-    frame();
-    EXPECT_FALSE(object("popUp_Box").shown());
-    EXPECT_EQ(screen(), QStringLiteral("settings"));
-    EXPECT_TRUE(QFile::exists(path(QStringLiteral("userinfo_ana@example.com.dat"))));
+  struct Box {
+    const char* button;
+    const char* box;
+  };
+  for (const Box b : {Box{"btn_delete", "popUp_Box"}, Box{"btn_download", "download_Box"}}) {
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+      SCOPED_TRACE(std::string(b.box) + " " + std::to_string(key));
+      appState().email = "ana@example.com";
+      open(QStringLiteral("settings"));
+      ASSERT_TRUE(tap(QString::fromLatin1(b.button)));
+      ASSERT_TRUE(object(b.box).shown());
+      QTest::keyClick(window.get(), Qt::Key(key));
+      frame();
+      EXPECT_FALSE(object(b.box).shown());
+      EXPECT_EQ(screen(), QStringLiteral("settings"));
+      EXPECT_TRUE(QFile::exists(path(QStringLiteral("userinfo_ana@example.com.dat"))));
+      EXPECT_TRUE(http.requests.empty()) << "nothing is fetched";
+    }
   }
   // A box that destroys nothing still takes Enter as OK.
   stage->current()->component<FunctionsClass>()->ShowMsg(QStringLiteral("Hi"));
