@@ -62,6 +62,27 @@ ScreenBase {
                     }
                 }
             }
+            // The short sounds of answers and stamps, on this device.
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 18 * Theme.u
+                SoundSwitch { id: sounds }
+                Body {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: (sounds.on ? "🔊 " : "🔇 ") + qsTr("Sounds")
+                    font.bold: true
+                    color: Theme.inkSoft
+                }
+                FButton {
+                    objectName: "btn_sounds"
+                    text: sounds.on ? qsTr("On") : qsTr("Off")
+                    size: Theme.bodySize * 0.85
+                    color: sounds.on ? Theme.leaf : Theme.neutral
+                    checked: sounds.on
+                    Accessible.checked: checked
+                    onClicked: sounds.Toggle()
+                }
+            }
             Rectangle { width: column.width; height: 2 * Theme.u; color: Theme.divider }
             // Without a profile ("Just explore") there is nothing to send,
             // fetch or delete: the card says how to get one.
@@ -142,7 +163,6 @@ ScreenBase {
         picture: "📥"
         okText: "Replace"
         cancelText: "Cancel"
-        destructive: true   // the school's copy replaces this device's progress
         onOk: controller.ConfirmDownload()
         onCancel: visible = false
     }
