@@ -163,6 +163,7 @@ ScreenBase {
         picture: "📥"
         okText: "Replace"
         cancelText: "Cancel"
+        destructive: true   // the school's copy replaces this device's progress
         onOk: controller.ConfirmDownload()
         onCancel: visible = false
     }
