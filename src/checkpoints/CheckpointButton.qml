@@ -7,6 +7,7 @@ Item {
     property int number: 1
     property string picture
     property color color: Theme.ocean
+    property bool opened: false  // already opened on this device
     signal clicked()
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
@@ -65,6 +66,28 @@ Item {
                 font.bold: true
                 font.pixelSize: Theme.titleSize * 1.2
             }
+        }
+    }
+    // A tick on the card's corner once it was opened here.
+    Rectangle {
+        objectName: "opened_mark"
+        visible: button.opened
+        anchors.right: face.right
+        anchors.top: face.top
+        anchors.margins: -10 * Theme.u
+        width: 64 * Theme.u
+        height: width
+        radius: width / 2
+        color: Theme.paper
+        border.width: 4 * Theme.u
+        border.color: Theme.leaf
+        Text {
+            textFormat: Text.PlainText
+            anchors.centerIn: parent
+            text: "✔"
+            color: Theme.leaf
+            font.bold: true
+            font.pixelSize: parent.width * 0.55
         }
     }
     TapHandler { id: tap; onTapped: button.clicked() }

@@ -1,7 +1,9 @@
 #include "checkpoints/checkpoints.h"
 
+#include "core/device_prefs.h"
 #include "core/pure/checkpoint_links.h"
 #include "core/pure/data_model.h"
+#include "core/pure/profile_identity.h"
 #include "core/web_client.h"
 #include "platform/log.h"
 #include "platform/settings.h"
@@ -23,6 +25,12 @@ void checkpoint::start() {
     object(QStringLiteral("PhotGRP")).hide();
     for (const char* name : {"btn1", "btn2", "btn3", "btn4"}) object(QString::fromLatin1(name)).setScale(0.69);
   }
+  showOpened();
+}
+
+void checkpoint::showOpened() {
+  const std::set<int> opened = device_prefs::checkpointsOpened(identity::forSave(appState()));
+  for (int n = 1; n <= 4; ++n) object(QStringLiteral("btn%1").arg(n)).setProperty("opened", opened.count(n) > 0);
 }
 
 void checkpoint::GetData(const QString& address) { tasks().start(WaitForRequest(web::get(QUrl(address)))); }
@@ -63,6 +71,10 @@ void checkpoint::openCheckpoint(int n) {
   object(QStringLiteral("loading")).show();
   tasks().start(hideLoadingLater());
   services().browser->open(pageOf(n));
+  QString why;
+  if (!device_prefs::markCheckpointOpened(identity::forSave(appState()), n, &why))
+    log::write(QStringLiteral("<facets>opened checkpoint not kept: ") + why);
+  showOpened();
 }
 
 Task checkpoint::hideLoadingLater() {

@@ -1,6 +1,7 @@
 #pragma once
 // The checkpoints screen: four buttons opening the practice pages, and the
-// student's personalised links fetched from the school web service.
+// student's personalised links fetched from the school web service. The
+// buttons opened on this device carry a tick (core/device_prefs.h).
 #include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <array>
@@ -42,6 +43,8 @@ class checkpoint : public facets::Behaviour {
   Task WaitForRequest(HttpCallPtr call);
   Task hideLoadingLater();
   void openCheckpoint(int n);
+  // Ticks the buttons of the checkpoints this student opened here.
+  void showOpened();
   void readLinks(const QByteArray& body);
 
   std::array<OneAtATime, 4> opening_;  // per checkpoint button
