@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "postgres_rows.h"
 #include "service_config.h"
 #include "sql_store.h"
 
@@ -49,6 +50,7 @@ SqlDialect postgresDialect(const PostgresSettings& settings) {
   // lower() under "C" folds ASCII letters only, as SQLite's NOCASE does.
   d.caseless = [](const QString& e) { return QStringLiteral("lower(%1 COLLATE \"C\")").arg(e); };
   d.formatInteger = QStringLiteral("%s");
+  d.rowWriter = postgresRowWriter;
   return d;
 }
 

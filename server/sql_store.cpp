@@ -417,12 +417,11 @@ void SqlStore::saveProgress(Progress progress, Saved saved) {
 void SqlStore::writeBatch(const std::vector<Progress>& rows) {
   Connection& c = connection();
   inTransaction(c, false, [&] {
-    if (!rows.empty()) dropOldHistory(c, rows.back().day.empty() ? rows.back().uploadedAt.substr(0, 10)
-                                                                 : rows.back().day);
+    if (!rows.empty()) dropOldHistory(c, historyDay(rows.back()));
     if (dialect_.rowWriter) {
       if (!c.rowWriter) c.rowWriter = dialect_.rowWriter(c.db, sqlFor(kUpsert), sqlFor(kHistory));
       try {
-        for (const Progress& p : rows) c.rowWriter->write(p);
+        c.rowWriter->write(rows);
       } catch (const StoreError&) {
         // A failure may be a lost connection: the next use opens a new one.
         c.broken = true;
@@ -442,7 +441,7 @@ void SqlStore::writeBatch(const std::vector<Progress>& rows) {
       q.bindValue(static_cast<int>(5 + p.values.size()), booked);
       run(c, q, "save progress");
       QSqlQuery& history = prepared(c, kHistory);
-      history.bindValue(0, text(p.day.empty() ? p.uploadedAt.substr(0, 10) : p.day));
+      history.bindValue(0, text(historyDay(p)));
       history.bindValue(1, text(p.matricula));
       history.bindValue(2, text(p.email));
       run(c, history, "save history");

@@ -23,13 +23,18 @@
 
 namespace facets::service {
 
-// Writes progress rows with one statement prepared on a connection, for
-// the group commit's batches; throws StoreError when a row fails.
+// Writes the group commit's batches with statements prepared on a
+// connection, within the transaction the store began: each row's upsert,
+// then its history entry, row after row in the batch's order; throws
+// StoreError when a row fails.
 class RowWriter {
  public:
   virtual ~RowWriter() = default;
-  virtual void write(const Progress& row) = 0;
+  virtual void write(const std::vector<Progress>& rows) = 0;
 };
+
+// The day of an upload's history entry.
+inline std::string historyDay(const Progress& p) { return p.day.empty() ? p.uploadedAt.substr(0, 10) : p.day; }
 
 // Finds a student's progress row with one statement prepared on a
 // connection; throws StoreError when the lookup fails.
@@ -69,8 +74,8 @@ struct SqlDialect {
   // A writer on the database's own handle running `upsert` (its values:
   // matricula, email, app_id, uploaded_at, the counters, then the seconds
   // the row books twice) and then `history` (day, matricula, email), where
-  // binding through QtSql costs more than the write itself; empty: the
-  // QtSql statements.
+  // binding through QtSql, or a round trip to the server for each, costs
+  // more than the write itself; empty: the QtSql statements.
   std::function<std::unique_ptr<RowWriter>(QSqlDatabase& db, const QString& upsert,
                                            const QString& history)>
       rowWriter;

@@ -81,15 +81,17 @@ class SqliteRowWriter final : public RowWriter {
  public:
   SqliteRowWriter(QSqlDatabase& db, const QString& upsert, const QString& history)
       : upsert_(db, upsert, "save progress"), history_(db, history, "save history") {}
-  void write(const Progress& p) override {
-    const std::int64_t booked = firstUploadSeconds(p.values);
-    upsert_.bind({&p.matricula, &p.email, &p.appId, &p.uploadedAt}, p.values, {booked, booked});
-    upsert_.step();
-    upsert_.done();
-    const std::string day = p.day.empty() ? p.uploadedAt.substr(0, 10) : p.day;
-    history_.bind({&day, &p.matricula, &p.email});
-    history_.step();
-    history_.done();
+  void write(const std::vector<Progress>& rows) override {
+    for (const Progress& p : rows) {
+      const std::int64_t booked = firstUploadSeconds(p.values);
+      upsert_.bind({&p.matricula, &p.email, &p.appId, &p.uploadedAt}, p.values, {booked, booked});
+      upsert_.step();
+      upsert_.done();
+      const std::string day = historyDay(p);
+      history_.bind({&day, &p.matricula, &p.email});
+      history_.step();
+      history_.done();
+    }
   }
 
  private:
