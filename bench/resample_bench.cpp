@@ -15,6 +15,7 @@
 
 #include "../tests/support/resample_oracle.h"
 #include "core/pure/resample.h"
+#include "platform/background.h"
 
 namespace {
 
@@ -58,11 +59,13 @@ void registerAll() {
       const std::string name = std::string("resample_") + variant.name + "_" + size.name;
       benchmark::RegisterBenchmark(name.c_str(), [size, variant](benchmark::State& state) {
         const Picture source = noisePicture(size.sourceWidth, size.sourceHeight);
+        ResampleOptions options = variant.options;
+        options.cores = facets::background::usableCores();
         for (auto _ : state) {
           Picture target = variant.oracle
                                ? facets::oracle::resampleAndCrop(source, size.target, size.target)
                                : facets::resampleAndCrop(source, size.target, size.target,
-                                                         variant.options);
+                                                         options);
           benchmark::DoNotOptimize(target.rgba.data());
         }
         state.SetItemsProcessed(state.iterations() * size.target * size.target);

@@ -29,7 +29,6 @@
 #include <cstring>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/types.h"
@@ -362,8 +361,8 @@ int main(int argc, char** argv) {
   {
     QGuiApplication app(benchArgc, args.data());
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-    const int cores = twoCores ? 2 : int(std::max(1u, std::thread::hardware_concurrency()));
-    facets::background::setMaxThreads(cores);
+    // The pools as the app sizes them: by the cores this process may use.
+    const int cores = facets::background::maxThreads();
     benchmark::Initialize(&benchArgc, args.data());
     if (benchmark::ReportUnrecognizedArguments(benchArgc, args.data())) return 1;
     {

@@ -11,6 +11,7 @@
 #include "core/pure/profile_identity.h"
 #include "core/pure/profile_listing.h"
 #include "core/pure/resample.h"
+#include "platform/background.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "platform/stage.h"
@@ -176,7 +177,9 @@ void FunctionsClass::afterUpdate(float dt) {
 }
 
 Picture FunctionsClass::ResampleAndCrop(const Picture& source, int targetWidth, int targetHeight) {
-  return resampleAndCrop(source, targetWidth, targetHeight);
+  ResampleOptions options;
+  options.cores = background::usableCores();
+  return resampleAndCrop(source, targetWidth, targetHeight, options);
 }
 
 void FunctionsClass::ShowMsg(const QString& msg) {

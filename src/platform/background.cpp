@@ -1,6 +1,7 @@
 #include "platform/background.h"
 
 #include <QDeadlineTimer>
+#include <QThread>
 #include <QThreadPool>
 
 #ifdef __linux__
@@ -37,6 +38,10 @@ void lowerThisThread() {
 }
 
 }  // namespace
+
+// Qt 6 reads the affinity mask on Linux (sched_getaffinity), the processors
+// online elsewhere.
+int usableCores() { return std::max(1, QThread::idealThreadCount()); }
 
 void setMaxThreads(int n) {
   pool().setMaxThreadCount(std::max(1, n));

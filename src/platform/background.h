@@ -37,7 +37,10 @@ class Job {
 
 namespace background {
 
-// At most this many jobs run at once (default: the processor's threads).
+// The cores this process may run on: its affinity mask (as `nproc` shows
+// under taskset), not every core of the machine.
+int usableCores();
+// At most this many jobs run at once (default: usableCores()).
 void setMaxThreads(int n);
 int maxThreads();
 // Jobs queued or running (virtual time waits for them in real time).

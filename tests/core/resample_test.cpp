@@ -82,7 +82,7 @@ TEST(Resample, EveryKernelAndThreadCountMatchesTheStepByStepReading) {
                      std::to_string(c.w) + "x" + std::to_string(c.h) + ", kernel " +
                      kernelName(kernel) + (resampleKernelAvailable(kernel) ? "" : " (fallback)") +
                      ", threads " + std::to_string(threads));
-        const Picture actual = resampleAndCrop(source, c.w, c.h, {threads, kernel});
+        const Picture actual = resampleAndCrop(source, c.w, c.h, {threads, kernel, 4});
         EXPECT_EQ(firstDifference(actual, expected), "");
       }
     }

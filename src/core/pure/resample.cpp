@@ -142,9 +142,8 @@ RowKernel kernelFor(ResampleKernel requested) {
 }
 
 int threadCount(const ResampleOptions& options, int w, int h) {
-  const long long most = std::min<long long>(kMaxThreads, std::thread::hardware_concurrency());
-  long long n = std::clamp((long long)w * h / kPixelsPerThread, 1LL, std::max(most, 1LL));
-  if (options.threads > 0) n = std::min<long long>(n, options.threads);
+  const long long most = options.threads > 0 ? options.threads : std::min<long long>(kMaxThreads, options.cores);
+  const long long n = std::clamp((long long)w * h / kPixelsPerThread, 1LL, std::max(most, 1LL));
   return int(std::min<long long>(n, h));
 }
 

@@ -12,8 +12,9 @@ namespace facets {
 enum class ResampleKernel { best, scalar, sse2, avx2 };
 
 struct ResampleOptions {
-  int threads = 0;  // 0: as many as pay for the picture's size; otherwise at most this many
+  int threads = 0;  // 0: as many as pay for the picture's size, up to `cores`; otherwise at most this many
   ResampleKernel kernel = ResampleKernel::best;
+  int cores = 1;    // the cores the process may use (its affinity mask: the platform knows them)
 };
 
 // Largest target accepted, in pixels (1 GiB of RGBA).
