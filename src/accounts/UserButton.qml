@@ -20,14 +20,8 @@ Item {
     }
     readonly property string shown: label.text
     readonly property alias text: label.text
-    // The same identifier gets the same colour on every visit.
-    readonly property int hue: {
-        let h = 0
-        for (let i = 0; i < shown.length; ++i) h = (h * 31 + shown.charCodeAt(i)) % 9973
-        return h
-    }
-    readonly property color color: [Theme.ocean, Theme.coral, Theme.mint, Theme.grape, Theme.sun, Theme.leaf][hue % 6]
-    readonly property string initial: shown.length > 0 ? shown.charAt(0).toUpperCase() : "?"
+    readonly property color color: Theme.studentColor(shown)
+    readonly property string initial: Theme.studentInitial(shown)
 
     Accessible.role: Accessible.Button
     Accessible.name: shown

@@ -1,5 +1,8 @@
 #include "shell/menu.h"
 
+#include "core/pure/data_model.h"
+#include "core/pure/profile_identity.h"
+#include "core/pure/text.h"
 #include "platform/services.h"
 #include "platform/tablet.h"
 
@@ -73,6 +76,16 @@ void menu::go(const char* event, const char* screen, bool hideLoadingLater) {
   services().analytics->send(QString::fromLatin1(event));
   if (hideLoadingLater) tasks().start(loadingHideTask());
   loadScreen(QString::fromLatin1(screen));
+}
+
+void menu::GotoProgress() { loadScreen(QStringLiteral("my_progress")); }
+
+// As the chooser labels the profile (its first 25 characters), so that the
+// colour and initial are the chooser's.
+QString menu::student() const {
+  const std::string id = identity::forSave(appState());
+  if (text::length(id) <= 25) return QString::fromStdString(id);
+  return QString::fromStdString(text::left(id, 25)) + QStringLiteral("...");
 }
 
 void menu::Govocabulary() { go("GoMyVocabulary", "myvocabulary", false); }

@@ -9,6 +9,8 @@ namespace facets {
 class menu : public facets::Behaviour {
   Q_OBJECT
   QML_NAMED_ELEMENT(Menu)
+  // Who is signed in (the identifier the chooser shows), "" when exploring.
+  Q_PROPERTY(QString student READ student CONSTANT)
  public:
   using Behaviour::Behaviour;
 
@@ -25,6 +27,9 @@ class menu : public facets::Behaviour {
   Q_INVOKABLE void GotoRA();
   Q_INVOKABLE void GotoCheckpoints();
   Q_INVOKABLE void GotoSettings();
+  Q_INVOKABLE void GotoProgress();
+
+  QString student() const;
 
   // The menu's tablet widths.
 

@@ -31,6 +31,45 @@ ScreenBase {
         text: "What shall we do today?"
         font.pixelSize: Theme.headSize
     }
+    // Who is learning: the chooser's colour and initial, and the name.
+    Row {
+        objectName: "signed_in"
+        visible: controller.student !== ""
+        x: 130 * Theme.u
+        y: 40 * Theme.u
+        spacing: 12 * Theme.u
+        Rectangle {
+            width: 54 * Theme.u
+            height: width
+            radius: width / 2
+            color: Theme.studentColor(controller.student)
+            Text {
+                textFormat: Text.PlainText
+                anchors.centerIn: parent
+                text: Theme.studentInitial(controller.student)
+                color: Theme.textOn(parent.color)
+                font.family: Theme.font
+                font.bold: true
+                font.pixelSize: parent.height * 0.55
+            }
+        }
+        Body {
+            objectName: "signed_in_name"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, screen.width * 0.22)
+            elide: Text.ElideRight
+            font.bold: true
+            text: controller.student
+        }
+    }
+    IconButton {
+        objectName: "btn_progress"
+        glyph: "🌟"
+        name: qsTr("My progress")
+        x: screen.width - 2 * width - 56 * Theme.u
+        y: 30 * Theme.u
+        onClicked: controller.GotoProgress()
+    }
     IconButton {
         objectName: "btn_settings"
         glyph: "⚙️"

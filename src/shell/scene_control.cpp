@@ -6,7 +6,7 @@ namespace facets {
 
 int SceneControl::backTarget(int position) {
   switch (position) {
-    case 5: case 7: case 8: case 10: return 2;
+    case 5: case 7: case 8: case 10: case 14: return 2;
     case 6: case 11: return 7;
     default: return position - 1;
   }

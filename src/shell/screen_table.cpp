@@ -26,6 +26,7 @@ constexpr Row kScreens[] = {
     {"AR2", "qrc:/Facets/Ar/AR2.qml"},                                 // 11
     {"login", "qrc:/Facets/Accounts/login.qml"},                       // 12
     {"login_intro", "qrc:/Facets/Accounts/login_intro.qml"},           // 13
+    {"my_progress", "qrc:/Facets/Accounts/my_progress.qml"},           // 14
 };
 
 }  // namespace

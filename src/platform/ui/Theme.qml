@@ -30,6 +30,15 @@ QtObject {
     // Drawn around the focused control, on the light backgrounds of every screen.
     readonly property color focusRing: ink
 
+    // A child's own colour and initial, from their identifier: the same on
+    // the chooser and the menu, on every visit.
+    function studentColor(id) {
+        let h = 0
+        for (let i = 0; i < id.length; ++i) h = (h * 31 + id.charCodeAt(i)) % 9973
+        return [ocean, coral, mint, grape, sun, leaf][h % 6]
+    }
+    function studentInitial(id) { return id.length > 0 ? id.charAt(0).toUpperCase() : "?" }
+
     // The text colour (ink or paper) that reads best on `fill`.
     function textOn(fill) {
         return contrast(ink, fill) >= contrast(paper, fill) ? ink : paper
