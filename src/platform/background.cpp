@@ -8,11 +8,26 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace facets::background {
 namespace {
 
 std::atomic<int> pending{0};
+
+// glibc gives each thread an allocator arena of its own and, once a large
+// block is freed, serves blocks up to that size from the arenas, where freed
+// ones stay: the pictures decoded on these threads would keep tens of MiB
+// (more, the more cores). Blocks of 1 MiB and more are mapped apart and given
+// back when freed.
+void mapLargeBlocksApart() {
+#ifdef __GLIBC__
+  static const bool set = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+  (void)set;
+#endif
+}
 
 // Their destructors, at exit, wait for the jobs that still run.
 QThreadPool& pool() {
@@ -57,6 +72,7 @@ bool waitForIdle(int msecs) {
 }
 
 void post(std::function<void()> work) {
+  mapLargeBlocksApart();
   ++pending;
   pool().start([work = std::move(work)] {
     work();
@@ -65,6 +81,7 @@ void post(std::function<void()> work) {
 }
 
 void postBehindFrames(std::function<void()> work) {
+  mapLargeBlocksApart();
   ++pending;
   behindPool().start([work = std::move(work)] {
     lowerThisThread();
