@@ -35,8 +35,8 @@ ScreenBase {
     Row {
         objectName: "signed_in"
         visible: controller.student !== ""
-        x: 130 * Theme.u
-        y: 40 * Theme.u
+        x: 40 * Theme.u
+        y: 112 * Theme.u
         spacing: 12 * Theme.u
         Rectangle {
             width: 54 * Theme.u
