@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 
 #include "app/automation.h"
+#include "app/layout_report.h"
 #include "app/types.h"
 #include "platform/background.h"
 #include "platform/frame_driver.h"
@@ -31,8 +32,9 @@ bool parseOptions(const QStringList& arguments, AppOptions& options, QString* er
   const QCommandLineOption screen(QStringLiteral("screen"), QStringLiteral("Window size, e.g. 2048x1536."), QStringLiteral("WxH"));
   const QCommandLineOption script(QStringLiteral("script"), QStringLiteral("Run an automation script, then exit."), QStringLiteral("FILE"));
   const QCommandLineOption shots(QStringLiteral("shots"), QStringLiteral("With --script: a PNG after every step into DIR."), QStringLiteral("DIR"));
+  const QCommandLineOption layoutReport(QStringLiteral("layout-report"), QStringLiteral("With --script: the layout findings of every state it waits in, into FILE."), QStringLiteral("FILE"));
   const QCommandLineOption virtualTime(QStringLiteral("virtual-time"), QStringLiteral("Frames of exactly 1/60 s, as fast as possible."));
-  parser.addOptions({dataDir, settings, screen, script, shots, virtualTime});
+  parser.addOptions({dataDir, settings, screen, script, shots, layoutReport, virtualTime});
   if (!parser.parse(arguments)) {
     *error = parser.errorText();
     return false;
@@ -43,6 +45,7 @@ bool parseOptions(const QStringList& arguments, AppOptions& options, QString* er
   options.settingsFile = parser.value(settings);
   options.script = parser.value(script);
   options.shotsDir = parser.value(shots);
+  options.layoutReport = parser.value(layoutReport);
   options.virtualTime = parser.isSet(virtualTime);
   if (parser.isSet(screen)) {
     const QStringList wh = parser.value(screen).split(QLatin1Char('x'));
@@ -92,9 +95,14 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
     onActiveChanged(&stage, [&stage](bool active) { stage.setActive(active); });
     FrameDriver driver(stage, options.virtualTime);
     std::unique_ptr<Automation> automation;
+    std::unique_ptr<LayoutReport> layoutReport;
     if (!options.script.isEmpty()) {
       automation = std::make_unique<Automation>(stage, window);
       automation->setShotsDir(options.shotsDir);
+      if (!options.layoutReport.isEmpty()) {
+        layoutReport = std::make_unique<LayoutReport>(stage, window);
+        automation->setObserver([&](const ScriptStep& s, bool done) { layoutReport->observe(s, done); });
+      }
       QString why;
       if (!automation->loadScript(options.script, &why)) {
         qCritical("%s", qPrintable(why));
@@ -116,6 +124,11 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
     driver.start();
     exitCode = app.exec();
     driver.stop();
+    QString why;
+    if (layoutReport && !layoutReport->write(options.layoutReport, &why)) {
+      qCritical("%s", qPrintable(why));
+      exitCode = 2;
+    }
   }
   background::waitForIdle(30000);  // a picture being stored is written whole
   return exitCode;

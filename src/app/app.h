@@ -14,6 +14,7 @@ struct AppOptions {
   QSize screen{1280, 720};
   QString script;         // automation script to run, if any
   QString shotsDir;       // a PNG after every script step goes here
+  QString layoutReport;   // the layout findings of the script's states go here
   bool virtualTime = false;
 };
 

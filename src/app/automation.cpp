@@ -92,9 +92,11 @@ bool Automation::loadScript(const QString& path, QString* why) {
 }
 
 void Automation::shotOfLastStep() {
-  if (!shotPending_ || shotsDir_.isEmpty()) return;
+  if (!shotPending_) return;
   const ScriptStep& s = *shotPending_;
   shotPending_ = nullptr;
+  if (observer_) observer_(s, true);
+  if (shotsDir_.isEmpty()) return;
   QString name = QStringLiteral("%1-%2").arg(++shots_, 3, 10, QLatin1Char('0')).arg(s.verb);
   if (!s.args.isEmpty()) name += QLatin1Char('-') + QFileInfo(s.args[0]).baseName();
   name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
@@ -125,6 +127,10 @@ bool Automation::step(double dt) {
   const ScriptStep& s = steps_[next_];
   QString why;
   stepGoesOn_ = false;
+  if (observer_ && announced_ != next_) {
+    announced_ = next_;
+    observer_(s, false);
+  }
   const bool done = run(s, dt, &why);
   if (done && stepGoesOn_) return true;
   if (!done && waitsForObject(s)) {

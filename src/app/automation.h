@@ -33,6 +33,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -60,6 +61,9 @@ class Automation {
   bool loadScript(const QString& path, QString* why);
   // Saves a PNG of the window after every step into `dir` (the tour).
   void setShotsDir(const QString& dir) { shotsDir_ = dir; }
+  // Called with each step once before it runs (`done` false) and once the
+  // frame after it has run (true).
+  void setObserver(std::function<void(const ScriptStep&, bool done)> f) { observer_ = std::move(f); }
   void setSteps(std::vector<ScriptStep> steps) { steps_ = std::move(steps); }
 
   // Runs before a frame of `dt` seconds. False when the script has ended
@@ -101,6 +105,8 @@ class Automation {
   bool failed_ = false;
   QString failure_;
   QString shotsDir_;
+  std::function<void(const ScriptStep&, bool)> observer_;
+  std::size_t announced_ = std::size_t(-1);  // the step the observer was told of
   int shots_ = 0;
   const ScriptStep* shotPending_ = nullptr;
 };

@@ -10,9 +10,9 @@ QString serviceBinary() {
   return QFileInfo(QStringLiteral(FACETS_BINARY)).absolutePath() + QStringLiteral("/server/facets-school-service");
 }
 
-bool SchoolService::start() {
+bool SchoolService::start(const QString& config) {
   process_.setProcessChannelMode(QProcess::SeparateChannels);
-  process_.start(serviceBinary(), {QStringLiteral("--config"), QStringLiteral(FACETS_SOURCE_DIR "/server/school-service.ini"),
+  process_.start(serviceBinary(), {QStringLiteral("--config"), config.isEmpty() ? QStringLiteral(FACETS_SOURCE_DIR "/server/school-service.ini") : config,
                                    QStringLiteral("--data-dir"), dir_.path(), QStringLiteral("--port"),
                                    QStringLiteral("0")});
   if (!process_.waitForStarted(10000)) return false;

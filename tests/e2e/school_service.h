@@ -10,8 +10,9 @@ namespace facets::e2e {
 class SchoolService {
  public:
   ~SchoolService() { stop(); }
-  // Starts it; false when it did not come up.
-  bool start();
+  // Starts it, on the shipped settings or those of `config`; false when it
+  // did not come up.
+  bool start(const QString& config = QString());
   void stop();
   QString url;  // http://127.0.0.1:PORT once started
   // The administrator token of the service's shipped settings.
