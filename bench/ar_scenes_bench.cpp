@@ -1,7 +1,8 @@
 // The AR activities' 3D pages drawn by software (Mesa's llvmpipe) in an X
 // window at 1280x720 and 2048x1536: each page's frame times (median and
 // longest) while its reactions, physics and flying things run, the time to
-// the first frame of each screen and page, and what each page draws. The
+// the first frame of each screen and page (after a second of the intro),
+// the longest frame while the intro shows, and what each page draws. The
 // shader caches on disk start empty, as on the app's first run: a first
 // frame compiles what it draws, later visits use what the process keeps.
 // Needs an X display: run it under xvfb-run (or scripts/with-display).
@@ -24,6 +25,7 @@
 #include "app/types.h"
 #include "ar/activity.h"
 #include "ar/day_reactions.h"
+#include "platform/metrics.h"
 #include "platform/scene_cost.h"
 #include "platform/stage.h"
 #include "quiet_services.h"
@@ -39,6 +41,7 @@ class Scenes {
  public:
   Scenes() {
     registerAppTypes(engine_);
+    Metrics::instance().track(&window_);  // the layouts' size unit and scene scale, as in the app
     window_.show();
     stage_ = std::make_unique<Stage>(engine_, window_, screenTable());
   }
@@ -134,12 +137,16 @@ std::vector<double> frameTimes(Scenes& s, benchmark::State& state) {
 void showPage(Scenes& s, const Page& p, const std::string& size) {
   const double load = s.open(QString::fromLatin1(p.screen));
   ArActivity* activity = s.component<ArActivity>();
+  // The intro shows for a second before the student taps its button.
+  double introLongest = 0;
+  for (int n = 0; n < 60; ++n) introLongest = std::max(introLongest, s.frame());
   const double intro = s.timed([&] { QMetaObject::invokeMethod(activity, "closeIntro"); });
   double page = 0;
   if (p.second) page = s.timed([&] { activity->goNext(); });
   const std::string key = std::string(p.name) + " at " + size;
   figures[key + ": first frame of the screen (ms)"] = load;
   figures[key + ": first frame of the page (ms)"] = p.second ? page : intro;
+  figures[key + ": longest frame while the intro shows (ms)"] = introLongest;
 }
 
 void page_frames(benchmark::State& state) {

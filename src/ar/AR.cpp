@@ -9,6 +9,16 @@ void RA::start() {
   info = object(QStringLiteral("info"));
 }
 
+// The page's first frame compiles its pipelines (under software rendering
+// most of a second): drawn behind the intro's veil from the intro's second
+// frame on, it is ready when the child taps Start.
+void RA::update(float) {
+  if (pagePrepared_ || !obj1 || !grp_intro.shown()) return;
+  if (++introFrames_ < 2) return;
+  obj1.show();
+  pagePrepared_ = true;
+}
+
 std::int32_t& RA::timeCounter() const { return appState().ar_tempoA; }
 
 void RA::closeIntro() {

@@ -14,6 +14,8 @@ class RA : public facets::ArActivity {
   Node info;
 
   void start() override;
+  // Once the intro has been drawn, shows the first page behind its veil.
+  void update(float dt) override;
 
   // Hides the intro and shows the first page.
   Q_INVOKABLE void closeIntro();
@@ -23,6 +25,10 @@ class RA : public facets::ArActivity {
 
  protected:
   std::int32_t& timeCounter() const override;
+
+ private:
+  int introFrames_ = 0;
+  bool pagePrepared_ = false;
 };
 
 }  // namespace facets

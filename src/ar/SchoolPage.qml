@@ -15,7 +15,11 @@ Item {
 
     View3D {
         id: view
-        anchors.fill: parent
+        // Drawn at Metrics.sceneScale of the page's pixels, shown scaled up.
+        width: parent.width * Metrics.sceneScale
+        height: parent.height * Metrics.sceneScale
+        scale: 1 / Metrics.sceneScale
+        transformOrigin: Item.TopLeft
         camera: camera
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Transparent

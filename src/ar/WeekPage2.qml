@@ -13,9 +13,13 @@ Item {
     View3D {
         id: view
         objectName: "view_week2"
-        anchors.fill: parent
+        // Drawn at Metrics.sceneScale of the page's pixels, shown scaled up.
+        width: parent.width * Metrics.sceneScale
+        height: parent.height * Metrics.sceneScale
+        scale: 1 / Metrics.sceneScale
+        transformOrigin: Item.TopLeft
         camera: camera
-        transform: Scale { origin.x: view.width / 2; xScale: -1 }
+        transform: Scale { origin.x: view.width * view.scale / 2; xScale: -1 }
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Transparent
             antialiasingMode: SceneEnvironment.NoAA

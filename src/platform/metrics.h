@@ -1,7 +1,9 @@
 #pragma once
 // Screen metrics for layouts (QML singleton `Metrics`): the window size, a
-// size unit that scales the phone design (1280×720) to the window, and
-// whether the screen takes the tablet arrangement.
+// size unit that scales the phone design (1280×720) to the window, whether
+// the screen takes the tablet arrangement, and the share of the window's
+// width and height a 3D view draws at (`sceneScale`: 1 on a graphics
+// processor; less when the processor draws, as Mesa's llvmpipe does).
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -20,6 +22,7 @@ class Metrics : public QObject {
   Q_PROPERTY(int height READ height NOTIFY changed)
   Q_PROPERTY(double unit READ unit NOTIFY changed)
   Q_PROPERTY(bool tablet READ tablet NOTIFY changed)
+  Q_PROPERTY(double sceneScale READ sceneScale NOTIFY changed)
   QML_ELEMENT
   QML_SINGLETON
  public:
@@ -32,6 +35,10 @@ class Metrics : public QObject {
   int height() const { return height_; }
   double unit() const;
   bool tablet() const { return isTabletScreen(width_, height_); }
+  double sceneScale() const { return softwareRendering_ ? kSoftwareSceneScale : 1.0; }
+  // Under software rendering a 3D view draws a quarter of the pixels and is
+  // shown scaled up: its frames cost about what the 2D screens' do.
+  static constexpr double kSoftwareSceneScale = 0.5;
   // The main menu's rule for a screen of `w` × `h`.
   Q_INVOKABLE static bool menuTablet(int w, int h) { return isMenuTabletScreen(w, h); }
 
@@ -43,8 +50,10 @@ class Metrics : public QObject {
   // a second, untracked singleton of its own instead of calling create().
   Metrics() = default;
   void set(int w, int h);
+  void setSoftwareRendering(bool software);
   int width_ = 1280;
   int height_ = 720;
+  bool softwareRendering_ = false;
 };
 
 }  // namespace facets

@@ -50,6 +50,21 @@ TEST_F(ArTest, OpensWithTheIntroAndTheTimerRunning) {
   EXPECT_FALSE(shown("info"));
 }
 
+// The first page's pipelines compile while the intro shows: the page is
+// drawn behind the veil from the intro's second frame, not first at Start.
+TEST_F(ArTest, TheFirstPageIsDrawnBehindTheIntroFromItsSecondFrame) {
+  open(QStringLiteral("AR"));
+  frame();
+  EXPECT_FALSE(shown("obj1"));  // the intro's own first frame is quick
+  frame();
+  EXPECT_TRUE(shown("obj1"));
+  EXPECT_TRUE(shown("grp_intro"));
+  EXPECT_FALSE(shown("obj2"));
+  ASSERT_TRUE(tap(QStringLiteral("btn_start")));
+  EXPECT_FALSE(shown("grp_intro"));
+  EXPECT_TRUE(shown("obj1"));
+}
+
 TEST_F(ArTest, NextAndBackSwitchPagesWithExactlyOneOfTheirButtons) {
   open(QStringLiteral("AR"));
   tap(QStringLiteral("btn_start"));
