@@ -101,11 +101,26 @@ void SqlStore::dropOldHistory(Connection& c, const std::string& day) {
 
 namespace {
 
+// " AND" the accounts of `scopes` (none: no account), as terms on the
+// account's branch and class that the class index answers.
+void addScopeTerms(Bound& b, const std::vector<TeacherScope>& scopes) {
+  QStringList terms;
+  for (const TeacherScope& s : scopes) {
+    terms << (s.courseName.empty() ? QStringLiteral("a.branch = ?") : QStringLiteral("(a.branch = ? AND a.course_name = ?)"));
+    b.values << text(s.branch);
+    if (!s.courseName.empty()) b.values << text(s.courseName);
+  }
+  b.add(terms.isEmpty() ? QStringLiteral(" AND 1 = 0") : QStringLiteral(" AND (") + terms.join(QStringLiteral(" OR ")) + u')');
+}
+
 // The list's statement without its order and page, and the columns it gives:
 // account id, login, matricula, full name, class, branch, upload id, upload
 // time, e-mail, stamps, cards, screens (-1 without an upload), this week's
 // and last week's seconds.
-Bound studentsSelect(const StudentQuery& q, const std::function<QString(const QString&)>& caseless) {
+// `scopes`: a teacher's, as terms on the account's branch and class that the
+// class index answers (a test per account would visit every account).
+Bound studentsSelect(const StudentQuery& q, const std::function<QString(const QString&)>& caseless,
+                     const std::vector<TeacherScope>& scopes) {
   const QString week =
       QStringLiteral("(SELECT COALESCE(SUM(h.spent - h.spent_before), 0) FROM progress_history h "
                      "WHERE h.progress_id = p.id AND h.day >= ? AND h.day <= ?)");
@@ -138,9 +153,7 @@ Bound studentsSelect(const StudentQuery& q, const std::function<QString(const QS
                           "%1 = %2 ORDER BY r.uploaded_at DESC, r.id DESC LIMIT 1) WHERE 1 = 1")
                .arg(caseless(QStringLiteral("r.email")), caseless(QStringLiteral("(a.login || ?)"))),
            {text("@" + q.mailDomain)});
-  if (!q.reader.admin)
-    b.add(QStringLiteral(" AND ") + QLatin1String(kScopeTest).arg(QStringLiteral("a.branch"), QStringLiteral("a.course_name")),
-          {static_cast<qlonglong>(q.reader.teacherId)});
+  if (!q.reader.admin) addScopeTerms(b, scopes);
   if (!q.branch.empty()) b.add(QStringLiteral(" AND a.branch = ?"), {text(q.branch)});
   if (!q.courseName.empty()) b.add(QStringLiteral(" AND a.course_name = ?"), {text(q.courseName)});
   if (!q.name.empty())
@@ -171,6 +184,13 @@ QStringList orderTerms(const StudentQuery& q, const std::function<QString(const 
   return {name};
 }
 
+// What a reader may see: nothing to add for the administrator.
+std::vector<TeacherScope> scopesOf(const SqlStore& store, const ReportReader& reader) {
+  if (reader.admin) return {};
+  const auto teacher = store.findTeacher(reader.teacherId);
+  return teacher ? teacher->scopes : std::vector<TeacherScope>{};
+}
+
 void bindAll(QSqlQuery& q, const QVariantList& values) {
   for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
 }
@@ -179,7 +199,7 @@ void bindAll(QSqlQuery& q, const QVariantList& values) {
 
 std::vector<StudentRow> SqlStore::listStudents(const StudentQuery& query) const {
   const auto caseless = [this](const QString& e) { return dialect_.caseless(e); };
-  Bound b = studentsSelect(query, caseless);
+  Bound b = studentsSelect(query, caseless, scopesOf(*this, query.reader));
   b.add(QStringLiteral(" ORDER BY "));
   // Only fixed terms reach the statement: the order and direction are enums.
   const QString dir = query.descending ? QStringLiteral(" DESC, ") : QStringLiteral(" ASC, ");
@@ -220,14 +240,14 @@ StudentTotals SqlStore::studentTotals(const StudentQuery& query, bool withFigure
   if (!withFigures && !query.unenrolled && query.started == StartedFilter::Any) {
     // The count alone needs no upload: the filters are the account's.
     StudentQuery plain = query;
-    b = studentsSelect(plain, caseless);
+    b = studentsSelect(plain, caseless, scopesOf(*this, query.reader));
     const qsizetype from = b.sql.indexOf(QStringLiteral("FROM accounts a LEFT JOIN"));
     const qsizetype where = b.sql.indexOf(QStringLiteral(" WHERE 1 = 1"), from);
     // The select list's and join's values come before the filters' (4 weeks, 1 domain).
     b.sql = QStringLiteral("SELECT COUNT(*), 0, 0, 0, 0, 0, 0 FROM accounts a") + b.sql.mid(where);
     b.values = b.values.mid(5);
   } else {
-    Bound inner = studentsSelect(query, caseless);
+    Bound inner = studentsSelect(query, caseless, scopesOf(*this, query.reader));
     b.add(QStringLiteral(
               "SELECT COUNT(*), COUNT(t.pid), SUM(CASE WHEN t.f_stamps > 0 THEN t.f_stamps ELSE 0 END), "
               "SUM(CASE WHEN t.f_cards > 0 THEN t.f_cards ELSE 0 END), "
@@ -292,13 +312,13 @@ std::vector<HistoryDay> SqlStore::history(std::int64_t progressId, const std::st
 }
 
 std::vector<TeacherScope> SqlStore::classes(const ReportReader& reader) const {
+  Bound b;
+  b.add(QStringLiteral("SELECT DISTINCT a.branch, a.course_name FROM accounts a WHERE 1 = 1"));
+  if (!reader.admin) addScopeTerms(b, scopesOf(*this, reader));
+  b.add(QStringLiteral(" ORDER BY a.branch, a.course_name"));
   return withConnection([&](Connection& c) {
-    QSqlQuery q = query(
-        c, reader.admin ? QStringLiteral("SELECT DISTINCT branch, course_name FROM accounts ORDER BY branch, course_name")
-                        : QStringLiteral("SELECT DISTINCT a.branch, a.course_name FROM accounts a WHERE ") +
-                              QLatin1String(kScopeTest).arg(QStringLiteral("a.branch"), QStringLiteral("a.course_name")) +
-                              QStringLiteral(" ORDER BY a.branch, a.course_name"));
-    if (!reader.admin) q.bindValue(0, static_cast<qlonglong>(reader.teacherId));
+    QSqlQuery q = query(c, b.sql);
+    bindAll(q, b.values);
     run(c, q, "classes");
     std::vector<TeacherScope> out;
     while (q.next()) out.push_back({text(q.value(0)), text(q.value(1))});
