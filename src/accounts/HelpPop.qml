@@ -39,7 +39,7 @@ Item {
             FButton {
                 objectName: "btn_close_pop"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Got it!"
+                text: qsTr("Got it!")
                 color: Theme.mint
                 onClicked: pop.closed()
             }

@@ -7,6 +7,7 @@
 #include "core/pure/text.h"
 #include "core/text_order.h"
 #include "core/web_client.h"
+#include "platform/language.h"
 #include "platform/background.h"
 #include "platform/log.h"
 #include "platform/stage.h"
@@ -18,7 +19,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 const QString kNameTooBig = QStringLiteral("Name too big. Choose another name.");
 const QString kNoEmail = QStringLiteral("You need to insert your email.");
-const QString kNotAFileName = QStringLiteral("Your e-mail cannot have / or \\ in it. Please check it and try again.");
+const QString kNotAFileName =
+    QStringLiteral(QT_TRANSLATE_NOOP("login", "Your e-mail cannot have / or \\ in it. Please check it and try again."));
 const QString kBranchNotFound = QStringLiteral("Erro ao encontrar sua filial");
 
 bool isBranchType(const std::string& t) { return t == "ZUVO" || t == "Filial" || t == "Franquia"; }
@@ -31,7 +33,7 @@ QString refusalOf(const QString& typed) {
   if (hasRefusalLength(email)) return kNameTooBig;
   // "NULL" is the exchange's stand-in for no e-mail: it names no profile either.
   if (!identity::namesStudent(email)) return kNoEmail;
-  if (!profile_store::fileFor(services().dataDir, email)) return kNotAFileName;
+  if (!profile_store::fileFor(services().dataDir, email)) return language::translate("login", kNotAFileName);
   return {};
 }
 

@@ -16,7 +16,7 @@ ScreenBase {
     IconButton {
         objectName: "btn_help"
         glyph: "❓"
-        name: "Help"
+        name: qsTr("Help")
         x: screen.width - width - 28 * Theme.u
         y: 24 * Theme.u
         onClicked: helpPop.visible = true
@@ -31,7 +31,7 @@ ScreenBase {
             id: placesTitle
             anchors.horizontalCenter: parent.horizontalCenter
             y: 110 * Theme.u
-            text: "Where do you study?"
+            text: qsTr("Where do you study?")
         }
         Grid {
             id: options
@@ -63,14 +63,14 @@ ScreenBase {
             spacing: 40 * Theme.u
             FButton {
                 objectName: "btn_branch"
-                text: "Find my school"
+                text: qsTr("Find my school")
                 glyph: "🔎"
                 color: Theme.ocean
                 onClicked: { tela1.visible = false; tela_inicial.visible = true }
             }
             FButton {
                 objectName: "btn_novus"
-                text: "I have a Novus account"
+                text: qsTr("I have a Novus account")
                 glyph: "🦉"
                 color: Theme.grape
                 onClicked: controller.GotoLogin()
@@ -95,7 +95,7 @@ ScreenBase {
         Title {
             anchors.horizontalCenter: parent.horizontalCenter
             y: screen.panelTop - height - 24 * Theme.u
-            text: "Find your school"
+            text: qsTr("Find your school")
         }
         Card {
             id: branchCard
@@ -110,19 +110,19 @@ ScreenBase {
                 width: branchCard.width - 100 * Theme.u
                 spacing: 22 * Theme.u
                 BranchRow {
-                    caption: "State"
+                    caption: qsTr("State")
                     glyph: "🗺️"
                     DropDown { anchors.fill: parent; objectName: "DDUF"; searchFrom: 1; color: Theme.ocean }
                 }
                 BranchRow {
                     objectName: "Grp_Cidades"
-                    caption: "City"
+                    caption: qsTr("City")
                     glyph: "🏙️"
                     DropDown { anchors.fill: parent; objectName: "DDCidade"; searchFrom: 1; color: Theme.mint }
                 }
                 BranchRow {
                     objectName: "Grp_Unidades"
-                    caption: "School"
+                    caption: qsTr("School")
                     glyph: "🏫"
                     DropDown { anchors.fill: parent; objectName: "DDUnidade"; searchFrom: 1; color: Theme.grape }
                 }
@@ -132,7 +132,7 @@ ScreenBase {
             objectName: "OKButton"
             anchors.horizontalCenter: parent.horizontalCenter
             y: branchCard.y + branchCard.height + 30 * Theme.u
-            text: "That's my school!"
+            text: qsTr("That's my school!")
             glyph: "👍"
             color: Theme.leaf
             onClicked: controller.FindTipo()
@@ -153,16 +153,16 @@ ScreenBase {
         EntryNote {
             objectName: "sub_filial"
             glyph: "🏫"
-            text: "Welcome to your school! Type the e-mail you use with us, and we will keep your progress safe."
+            text: qsTr("Welcome to your school! Type the e-mail you use with us, and we will keep your progress safe.")
         }
         // 1: partner and franchised branches, and the place option 5
         EntryNote {
             objectName: "sub_parceira"
             glyph: "🤝"
-            text: "Your school is one of our partners. Type your e-mail, or use your Novus account if you have one."
+            text: qsTr("Your school is one of our partners. Type your e-mail, or use your Novus account if you have one.")
             FButton {
                 objectName: "btn_sub_novus"
-                text: "Use Novus"
+                text: qsTr("Use Novus")
                 glyph: "🦉"
                 size: Theme.smallSize
                 color: Theme.grape
@@ -173,7 +173,7 @@ ScreenBase {
         Title {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -height - 24 * Theme.u
-            text: "Your e-mail"
+            text: qsTr("Your e-mail")
         }
         TextField {
             objectName: "email"
@@ -189,7 +189,7 @@ ScreenBase {
             objectName: "btn_ok"
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height - height - 40 * Theme.u
-            text: "Let's go!"
+            text: qsTr("Let's go!")
             glyph: "🚀"
             color: Theme.coral
             onClicked: controller.ValidaCampos()
@@ -219,7 +219,7 @@ ScreenBase {
     HelpPop {
         id: helpPop
         objectName: "popUp"
-        text: "Tell us where you study, then type your e-mail. Your e-mail keeps your words, stamps and progress on this device, so you can carry on next time."
+        text: qsTr("Tell us where you study, then type your e-mail. Your e-mail keeps your words, stamps and progress on this device, so you can carry on next time.")
         onClosed: controller.ClosePop()
     }
 

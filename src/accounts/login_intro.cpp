@@ -5,6 +5,7 @@
 #include "core/pure/data_model.h"
 #include "core/pure/text.h"
 #include "core/web_client.h"
+#include "platform/language.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "platform/stage.h"
@@ -14,7 +15,8 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-const QString kNotAFileName = QStringLiteral("Your Novus name cannot have / or \\ in it. Please check it and try again.");
+const QString kNotAFileName = QStringLiteral(
+    QT_TRANSLATE_NOOP("login_intro", "Your Novus name cannot have / or \\ in it. Please check it and try again."));
 
 EventData withEmail(const QString& email) { return {{QStringLiteral("email"), email}}; }
 
@@ -77,7 +79,7 @@ void login_intro::ValidaCampos() {
   if (!profile_store::fileFor(services().dataDir, txt_email.toStdString())) {
     loading.hide();
     log::write(QStringLiteral("<facets>") + kNotAFileName);
-    if (Functions) Functions->ShowMsg(kNotAFileName);
+    if (Functions) Functions->ShowMsg(language::translate("login_intro", kNotAFileName));
     return;
   }
   tasks().start(checkAccount(checking_.hold()));

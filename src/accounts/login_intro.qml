@@ -16,7 +16,7 @@ ScreenBase {
     IconButton {
         objectName: "btn_help"
         glyph: "❓"
-        name: "Help"
+        name: qsTr("Help")
         x: screen.width - width - 28 * Theme.u
         y: 24 * Theme.u
         onClicked: helpPop.visible = true
@@ -47,27 +47,27 @@ ScreenBase {
                 }
                 Title {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Sign in with Novus"
+                    text: qsTr("Sign in with Novus")
                 }
                 Body {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.inkSoft
-                    text: "Do you learn on Novus? Sign in with your Novus name and carry on where you left off."
+                    text: qsTr("Do you learn on Novus? Sign in with your Novus name and carry on where you left off.")
                 }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 30 * Theme.u
                     FButton {
                         objectName: "btn_tela2"
-                        text: "Yes, I have one"
+                        text: qsTr("Yes, I have one")
                         glyph: "✨"
                         color: Theme.grape
                         onClicked: controller.GotoTela2()
                     }
                     FButton {
                         objectName: "btn_login"
-                        text: "Find my school"
+                        text: qsTr("Find my school")
                         glyph: "🔎"
                         color: Theme.ocean
                         onClicked: controller.GotoLogin()
@@ -96,14 +96,14 @@ ScreenBase {
                 spacing: 26 * Theme.u
                 Title {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "🦉 Your Novus name"
+                    text: "🦉 " + qsTr("Your Novus name")
                     font.pixelSize: Theme.headSize
                 }
                 Body {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.inkSoft
-                    text: "Type the first part of your Novus e-mail."
+                    text: qsTr("Type the first part of your Novus e-mail.")
                 }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -112,7 +112,7 @@ ScreenBase {
                         id: nameField
                         objectName: "email"
                         width: entryColumn.width - suffix.width - 14 * Theme.u
-                        placeholderText: "your.name"
+                        placeholderText: qsTr("your.name")
                         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                         maximumLength: 80
                         onAccepted: controller.GotoNovus()
@@ -131,7 +131,7 @@ ScreenBase {
                 FButton {
                     objectName: "btn_ok"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Sign in"
+                    text: qsTr("Sign in")
                     glyph: "🚀"
                     color: Theme.coral
                     onClicked: controller.GotoNovus()
@@ -159,7 +159,7 @@ ScreenBase {
     HelpPop {
         id: helpPop
         objectName: "popUp"
-        text: "Your Novus name is the part of your Novus e-mail before the @ sign. We add " + controller.mailSuffix + " for you."
+        text: qsTr("Your Novus name is the part of your Novus e-mail before the @ sign. We add %1 for you.").arg(controller.mailSuffix)
         onClosed: controller.ClosePop()
     }
 

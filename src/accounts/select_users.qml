@@ -13,7 +13,7 @@ ScreenBase {
     Title {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 120 * Theme.u
-        text: "Who is learning today?"
+        text: qsTr("Who is learning today?")
     }
 
     Card {
@@ -64,7 +64,7 @@ ScreenBase {
             objectName: "btn_more"
             list: list
             step: list.height  // two rows: the next six children
-            text: "More children"
+            text: qsTr("More children")
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height - height - 14 * Theme.u
         }
@@ -83,7 +83,7 @@ ScreenBase {
             Body {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: "No one has signed in on this device yet.\nTap “I'm new here” to start!"
+                text: qsTr("No one has signed in on this device yet.\nTap “I'm new here” to start!")
                 color: Theme.inkSoft
             }
         }
@@ -100,14 +100,14 @@ ScreenBase {
         spacing: 40 * Theme.u
         FButton {
             objectName: "btn_login"
-            text: "I'm new here"
+            text: qsTr("I'm new here")
             glyph: "✏️"
             color: Theme.coral
             onClicked: controller.GotoLogin()
         }
         FButton {
             objectName: "btn_menu"
-            text: "Just explore"
+            text: qsTr("Just explore")
             glyph: "🏠"
             color: Theme.mint
             onClicked: controller.GotoMenu()

@@ -4,6 +4,7 @@
 
 #include "core/functions_class.h"
 #include "core/profile_store.h"
+#include "platform/language.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "platform/stage.h"
@@ -42,7 +43,7 @@ void Settings::AskDownload() {
     log::write(QStringLiteral("<facets>no profile: no progress fetched"));
     return;
   }
-  ask(QStringLiteral("download_Box"), kReplaceQuestion);
+  ask(QStringLiteral("download_Box"), language::translate("Settings", kReplaceQuestion));
 }
 
 void Settings::ConfirmDownload() {
@@ -72,6 +73,18 @@ void Settings::OK_clicked() {
 void Settings::LogoutFnc() {
   if (Functions) Functions->LimpaDados();
   loadScreen(QStringLiteral("intro"));
+}
+
+int Settings::language() const { return static_cast<int>(language::stored(services().dataDir)); }
+
+void Settings::ChooseLanguage(int choice) {
+  if (choice < 0 || choice > 2) return;
+  const auto chosen = static_cast<language::Choice>(choice);
+  QString why;
+  if (!language::store(services().dataDir, chosen, &why))
+    log::write(QStringLiteral("<facets>language not kept: ") + why);
+  language::apply(chosen);
+  loadScreen(QStringLiteral("settings"));
 }
 
 void Settings::VoltaItens() { loadScreen(QStringLiteral("menu")); }

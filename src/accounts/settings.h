@@ -15,6 +15,7 @@ class Settings : public facets::Behaviour {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(bool hasProfile READ hasProfile CONSTANT)
+  Q_PROPERTY(int language READ language CONSTANT)
  public:
   using Behaviour::Behaviour;
 
@@ -35,7 +36,13 @@ class Settings : public facets::Behaviour {
   Q_INVOKABLE void AskDownload();
   Q_INVOKABLE void ConfirmDownload();
   inline static const QString kReplaceQuestion =
-      QStringLiteral("Your progress on this device will be replaced by the one saved at school");
+      QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Your progress on this device will be replaced by the one saved at school"));
+
+  // The language of the app's texts: 0 the device's, 1 Portuguese,
+  // 2 English (platform/language.h). Kept on this device and shown at once:
+  // the screen opens again in the new language.
+  Q_INVOKABLE void ChooseLanguage(int choice);
+  int language() const;
 
   bool hasProfile() const;
 

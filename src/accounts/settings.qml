@@ -15,7 +15,7 @@ ScreenBase {
     Title {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 40 * Theme.u
-        text: "⚙️ Settings"
+        text: "⚙️ " + qsTr("Settings")
     }
 
     Card {
@@ -62,25 +62,30 @@ ScreenBase {
                     }
                 }
             }
-            // The short sounds of answers and stamps, on this device.
+            // The language of the app's texts; the choice shows at once.
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 18 * Theme.u
-                SoundSwitch { id: sounds }
                 Body {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: (sounds.on ? "🔊 " : "🔇 ") + qsTr("Sounds")
+                    text: "🗣️ " + qsTr("Language")
                     font.bold: true
                     color: Theme.inkSoft
                 }
-                FButton {
-                    objectName: "btn_sounds"
-                    text: sounds.on ? qsTr("On") : qsTr("Off")
-                    size: Theme.bodySize * 0.85
-                    color: sounds.on ? Theme.leaf : Theme.neutral
-                    checked: sounds.on
-                    Accessible.checked: checked
-                    onClicked: sounds.Toggle()
+                Repeater {
+                    // Each language is named in itself.
+                    model: [["lang_auto", qsTr("Like the device")], ["lang_pt", "Português"], ["lang_en", "English"]]
+                    FButton {
+                        required property var modelData
+                        required property int index
+                        objectName: modelData[0]
+                        text: modelData[1]
+                        size: Theme.bodySize * 0.85
+                        color: controller.language === index ? Theme.ocean : Theme.neutral
+                        checked: controller.language === index
+                        Accessible.checked: checked
+                        onClicked: controller.ChooseLanguage(index)
+                    }
                 }
             }
             Rectangle { width: column.width; height: 2 * Theme.u; color: Theme.divider }
@@ -91,12 +96,12 @@ ScreenBase {
                 visible: !controller.hasProfile
                 width: column.width
                 horizontalAlignment: Text.AlignHCenter
-                text: "You are exploring without a profile. To keep your words and progress, choose your profile or sign in on the first screen."
+                text: qsTr("You are exploring without a profile. To keep your words and progress, choose your profile or sign in on the first screen.")
                 color: Theme.inkSoft
             }
             Body {
                 visible: controller.hasProfile
-                text: "Your progress at school"
+                text: qsTr("Your progress at school")
                 font.bold: true
                 color: Theme.inkSoft
             }
@@ -106,14 +111,14 @@ ScreenBase {
                 spacing: 30 * Theme.u
                 FButton {
                     objectName: "btn_upload"
-                    text: "Enviar meu progresso"
+                    text: qsTr("Send my progress")
                     glyph: "☁️"
                     color: Theme.mint
                     onClicked: functions.SaveData_User("")
                 }
                 FButton {
                     objectName: "btn_download"
-                    text: "Recuperar meu progresso"
+                    text: qsTr("Get my progress back")
                     glyph: "📥"
                     color: Theme.grape
                     onClicked: controller.AskDownload()
@@ -125,7 +130,7 @@ ScreenBase {
                 spacing: 30 * Theme.u
                 FButton {
                     objectName: "btn_logout"
-                    text: controller.hasProfile ? "Log out" : "Choose a profile"
+                    text: controller.hasProfile ? qsTr("Log out") : qsTr("Choose a profile")
                     glyph: "👋"
                     color: Theme.ocean
                     onClicked: controller.LogoutFnc()
@@ -133,7 +138,7 @@ ScreenBase {
                 FButton {
                     objectName: "btn_delete"
                     visible: controller.hasProfile
-                    text: "Delete my profile"
+                    text: qsTr("Delete my profile")
                     glyph: "🗑️"
                     color: Theme.danger
                     onClicked: controller.DeleteFnc()
@@ -151,8 +156,8 @@ ScreenBase {
     // The deletion's confirmation.
     MessageBox {
         objectName: "popUp_Box"
-        okText: "Yes, delete"
-        cancelText: "Cancel"
+        okText: qsTr("Yes, delete")
+        cancelText: qsTr("Cancel")
         destructive: true
         onOk: controller.OK_clicked()
         onCancel: visible = false   // closed without confirming
@@ -161,8 +166,8 @@ ScreenBase {
     MessageBox {
         objectName: "download_Box"
         picture: "📥"
-        okText: "Replace"
-        cancelText: "Cancel"
+        okText: qsTr("Replace")
+        cancelText: qsTr("Cancel")
         destructive: true   // the school's copy replaces this device's progress
         onOk: controller.ConfirmDownload()
         onCancel: visible = false

@@ -11,6 +11,7 @@
 #include "app/types.h"
 #include "platform/background.h"
 #include "platform/frame_driver.h"
+#include "platform/language.h"
 #include "platform/lifecycle.h"
 #include "platform/log.h"
 #include "platform/metrics.h"
@@ -78,6 +79,7 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
   if (options.virtualTime) FrameDriver::prepareVirtualTime();
   QQmlEngine engine;
   registerAppTypes(engine);
+  language::apply(language::stored(dataDir));
   QQuickWindow window;
   window.setTitle(QStringLiteral("Facets"));
   window.setColor(QColor(0xDF, 0xF3, 0xFF));

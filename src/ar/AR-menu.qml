@@ -12,12 +12,12 @@ ScreenBase {
     Title {
         anchors.horizontalCenter: parent.horizontalCenter
         y: screen.height * 0.08
-        text: "🪄 Magic 3D"
+        text: "🪄 " + qsTr("Magic 3D")
     }
     Body {
         anchors.horizontalCenter: parent.horizontalCenter
         y: screen.height * 0.08 + 70 * Theme.u
-        text: "Tap, watch and play!"
+        text: qsTr("Tap, watch and play!")
         color: Theme.inkSoft
     }
 
@@ -29,8 +29,8 @@ ScreenBase {
     ArMenuCard {
         objectName: "btn_ar1"
         picture: "👧"
-        title: "Pippa's Week"
-        line: "Football, dishes, chess… tap the days!"
+        title: qsTr("Pippa's Week")
+        line: qsTr("Football, dishes, chess… tap the days!")
         color: Theme.grape
         width: screen.cardW; height: screen.cardH
         x: screen.gap; y: screen.cardY
@@ -39,8 +39,8 @@ ScreenBase {
     ArMenuCard {
         objectName: "btn_ar2"
         picture: "🎒"
-        title: "Flying School Things"
-        line: "Catch the pencils and books as they fly!"
+        title: qsTr("Flying School Things")
+        line: qsTr("Catch the pencils and books as they fly!")
         color: Theme.ocean
         width: screen.cardW; height: screen.cardH
         x: 2 * screen.gap + screen.cardW; y: screen.cardY
@@ -49,8 +49,8 @@ ScreenBase {
     ArMenuCard {
         objectName: "btn_menu"
         picture: "🏠"
-        title: "Menu"
-        line: "Back to the main menu"
+        title: qsTr("Menu")
+        line: qsTr("Back to the main menu")
         color: Theme.mint
         width: screen.cardW; height: screen.cardH
         x: 3 * screen.gap + 2 * screen.cardW; y: screen.cardY

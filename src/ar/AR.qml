@@ -27,7 +27,7 @@ ScreenBase {
     }
 
     ActivityBar {
-        title: "Pippa's Week"
+        title: qsTr("Pippa's Week")
         otherGlyph: "🎒"
         onHome: controller.GotoMenu()
         onArMenu: controller.Click_RA_menu()
@@ -53,15 +53,17 @@ ScreenBase {
         objectName: "info"
         anchors.horizontalCenter: parent.horizontalCenter
         y: screen.height - height - 28 * Theme.u
-        line: "Tap a day's sign to see what Pippa does. On Friday, tap the board and move the pieces!"
+        //~ spoken instruction
+        line: qsTr("Tap a day's sign to see what Pippa does. On Friday, tap the board and move the pieces!")
         onClose: controller.closeInfo()
     }
 
     IntroPanel {
         objectName: "grp_intro"
         picture: "👧📅"
-        title: "Pippa's Week"
-        line: "Pippa does something new every day. Tap the days and watch her play!"
+        title: qsTr("Pippa's Week")
+        //~ spoken instruction
+        line: qsTr("Pippa does something new every day. Tap the days and watch her play!")
         onStart: controller.closeIntro()
     }
 

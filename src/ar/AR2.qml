@@ -14,17 +14,17 @@ ScreenBase {
     Item {
         objectName: "obj1"
         anchors.fill: parent
-        SchoolPage { count: 14; title: "What can you see?"; FlyingScript { } }
+        SchoolPage { count: 14; title: qsTr("What can you see?"); FlyingScript { } }
     }
     Item {
         objectName: "obj2"
         anchors.fill: parent
         visible: false
-        SchoolPage { count: 17; title: "Even more school things!"; FlyingScript2 { } }
+        SchoolPage { count: 17; title: qsTr("Even more school things!"); FlyingScript2 { } }
     }
 
     ActivityBar {
-        title: "Flying School Things"
+        title: qsTr("Flying School Things")
         otherGlyph: "👧"
         onHome: controller.GotoMenu()
         onArMenu: controller.Click_RA_menu()
@@ -55,8 +55,9 @@ ScreenBase {
     IntroPanel {
         objectName: "grp_intro"
         picture: "🎒✏️📚"
-        title: "Flying School Things"
-        line: "Pencils, books and rulers are flying around! Tap one to see its name."
+        title: qsTr("Flying School Things")
+        //~ spoken instruction
+        line: qsTr("Pencils, books and rulers are flying around! Tap one to see its name.")
         onStart: controller.closeIntro()
     }
 

@@ -44,7 +44,7 @@ Item {
     IconButton {
         objectName: "btn_other"
         glyph: bar.otherGlyph
-        name: "The other activity"
+        name: qsTr("The other activity")
         x: bar.width - width - 30 * Theme.u
         y: 26 * Theme.u
         onClicked: bar.other()

@@ -25,9 +25,15 @@ Card {
         }
         Body {
             anchors.verticalCenter: parent.verticalCenter
-            width: card.width - 230 * Theme.u
+            width: card.width - 230 * Theme.u - speaker.width - 16 * Theme.u
             text: card.line
         }
+    }
+    SpeakButton {
+        id: speaker
+        says: card.line
+        anchors.verticalCenter: parent.verticalCenter
+        x: card.width - width - Theme.touch * 1.2 - 40 * Theme.u
     }
     IconButton {
         objectName: "btn_close_info"

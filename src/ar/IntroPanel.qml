@@ -8,7 +8,7 @@ Rectangle {
     property string picture
     property string title
     property string line
-    property string buttonText: "Let's go!"
+    property string buttonText: qsTr("Let's go!")
     signal start()
 
     anchors.fill: parent
@@ -44,11 +44,21 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 text: panel.title
             }
-            Body {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: panel.line
-                color: Theme.inkSoft
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 16 * Theme.u
+                Body {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, column.width - speaker.width - 16 * Theme.u)
+                    horizontalAlignment: Text.AlignHCenter
+                    text: panel.line
+                    color: Theme.inkSoft
+                }
+                SpeakButton {
+                    id: speaker
+                    anchors.verticalCenter: parent.verticalCenter
+                    says: panel.line
+                }
             }
             FButton {
                 objectName: "btn_start"

@@ -11,7 +11,7 @@ Item {
     signal clicked()
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: "Checkpoint " + number
+    Accessible.name: qsTr("Checkpoint %1").arg(number)
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()
     Keys.onSpacePressed: button.clicked()
@@ -51,7 +51,7 @@ Item {
             Text {
                 textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Checkpoint"
+                text: qsTr("Checkpoint")
                 color: Theme.textOn(button.color)
                 font.family: Theme.font
                 font.bold: true

@@ -14,12 +14,12 @@ ScreenBase {
     Title {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 40 * Theme.u
-        text: "Checkpoints"
+        text: qsTr("Checkpoints")
     }
     Body {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 110 * Theme.u
-        text: "Show what you know! Each checkpoint opens in the browser."
+        text: qsTr("Show what you know! Each checkpoint opens in the browser.")
         color: Theme.inkSoft
     }
 

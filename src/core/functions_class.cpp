@@ -12,6 +12,7 @@
 #include "core/pure/profile_listing.h"
 #include "core/pure/resample.h"
 #include "platform/background.h"
+#include "platform/language.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "platform/stage.h"
@@ -189,7 +190,7 @@ void FunctionsClass::ShowMsg(const QString& msg) {
   box.child(5).setText(msg);
 }
 
-void FunctionsClass::ShowNotSaved() { ShowMsg(kNotSavedMessage); }
+void FunctionsClass::ShowNotSaved() { ShowMsg(language::translate("FunctionsClass", kNotSavedMessage)); }
 
 void FunctionsClass::Ok_msgClick() { popUpBox().hide(); }
 void FunctionsClass::Ok_cancelClick() { popUpBox().hide(); }

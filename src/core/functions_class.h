@@ -73,14 +73,14 @@ class FunctionsClass : public facets::Behaviour {
   Q_INVOKABLE void SaveData_User(const QString& scene);
   Q_INVOKABLE void LoadData_User();
   inline static const QString kNoProfileMessage =
-      QStringLiteral("Choose your profile first: without one there is no progress to send or fetch.");
+      QStringLiteral(QT_TRANSLATE_NOOP("FunctionsClass", "Choose your profile first: without one there is no progress to send or fetch."));
 
   // --- message box ---
   Q_INVOKABLE void ShowMsg(const QString& msg);
   // A file of the student's could not be written.
   void ShowNotSaved();
   inline static const QString kNotSavedMessage =
-      QStringLiteral("There is no room left on this device; your progress is kept as it was");
+      QStringLiteral(QT_TRANSLATE_NOOP("FunctionsClass", "There is no room left on this device; your progress is kept as it was"));
   // Resumes once the message box is closed (at once when it is not shown).
   WaitAwaiter messageClosed() const;
   Q_INVOKABLE void Ok_msgClick();

@@ -4,6 +4,7 @@
 #include "core/pure/profile_identity.h"
 #include "core/pure/progress_report.h"
 #include "core/web_client.h"
+#include "platform/language.h"
 #include "platform/log.h"
 #include "platform/stage.h"
 
@@ -23,7 +24,7 @@ bool FunctionsClass::hasProfile() { return !identity::forSave(appState()).empty(
 bool FunctionsClass::refusedWithoutProfile() {
   if (hasProfile()) return false;
   log::write(QStringLiteral("<facets>no profile: no progress sent or fetched"));
-  ShowMsg(kNoProfileMessage);
+  ShowMsg(language::translate("FunctionsClass", kNoProfileMessage));
   return true;
 }
 

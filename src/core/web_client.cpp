@@ -1,6 +1,7 @@
 #include "core/web_client.h"
 
 #include "core/pure/text.h"
+#include "platform/language.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 
@@ -40,7 +41,7 @@ bool postFailed(const HttpCall& call) {
 }
 
 QString accessError(const HttpCall& call) {
-  return call.untrustedServer() ? kAccessError + QLatin1Char('\n') + kUntrustedServer : kAccessError;
+  return call.untrustedServer() ? kAccessError + QLatin1Char('\n') + language::translate("web", kUntrustedServer) : kAccessError;
 }
 
 bool getSucceeded(const HttpCall& call) {

@@ -20,9 +20,10 @@ namespace web {
 // The message a POST sender shows when its request fails.
 inline const QString kAccessError = QStringLiteral("Erro de acesso ao sistema!");
 // Said beside it when the server's certificate could not be verified.
-inline const QString kUntrustedServer = QStringLiteral(
+inline const QString kUntrustedServer = QStringLiteral(QT_TRANSLATE_NOOP(
+    "web",
     "Não foi possível confirmar que este é o servidor da escola: o certificado dele não é "
-    "de confiança neste aparelho. Avise o responsável pela informática da escola.");
+    "de confiança neste aparelho. Avise o responsável pela informática da escola."));
 
 // `path` on the school web service (setting service/base_url).
 QUrl serviceUrl(const char* path);

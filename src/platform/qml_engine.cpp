@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 
+#include "platform/language.h"
 #include "platform/picture_store.h"
 
 namespace facets {
@@ -12,6 +13,7 @@ void prepareEngine(QQmlEngine& engine) {
   engine.addImportPath(QStringLiteral("qrc:/"));
   if (!engine.imageProvider(QLatin1String(picture_store::kProviderId)))
     engine.addImageProvider(QLatin1String(picture_store::kProviderId), picture_store::newProvider());
+  language::attach(&engine);
 }
 
 }  // namespace facets

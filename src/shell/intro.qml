@@ -20,7 +20,7 @@ ScreenBase {
         }
         Title {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Learn English, one facet at a time!"
+            text: qsTr("Learn English, one facet at a time!")
             font.pixelSize: Theme.headSize
             color: Theme.inkSoft
         }

@@ -28,7 +28,7 @@ ScreenBase {
     Title {
         anchors.horizontalCenter: parent.horizontalCenter
         y: screen.height * 0.11 - height / 2
-        text: "What shall we do today?"
+        text: qsTr("What shall we do today?")
         font.pixelSize: Theme.headSize
     }
     // Who is learning: the chooser's colour and initial, and the name.
@@ -73,7 +73,7 @@ ScreenBase {
     IconButton {
         objectName: "btn_settings"
         glyph: "⚙️"
-        name: "Settings"
+        name: qsTr("Settings")
         x: screen.width - width - 36 * Theme.u
         y: 30 * Theme.u
         onClicked: controller.GotoSettings()
@@ -82,28 +82,28 @@ ScreenBase {
     // Placed by centre position: the tablet arrangement moves them from code.
     MenuButton {
         objectName: "btn1"
-        picture: "📚"; label: "My Vocabulary"; color: Theme.ocean
+        picture: "📚"; label: qsTr("My Vocabulary"); color: Theme.ocean
         width: screen.cardW; height: screen.cardH
         x: screen.leftX - width / 2; y: screen.height * 0.38 + screen.rowShift - height / 2
         onClicked: controller.Govocabulary()
     }
     MenuButton {
         objectName: "btn2"
-        picture: "🌍"; label: "Window to the World"; color: Theme.mint; mirrored: true
+        picture: "🌍"; label: qsTr("Window to the World"); color: Theme.mint; mirrored: true
         width: screen.cardW; height: screen.cardH
         x: screen.rightX - width / 2; y: screen.height * 0.38 + screen.rowShift - height / 2
         onClicked: controller.GoWindowtotheWorld()
     }
     MenuButton {
         objectName: "btn3"
-        picture: "🪄"; label: "Magic 3D"; color: Theme.grape
+        picture: "🪄"; label: qsTr("Magic 3D"); color: Theme.grape
         width: screen.cardW; height: screen.cardH
         x: screen.leftX - width / 2; y: screen.height * 0.75 + screen.rowShift - height / 2
         onClicked: controller.GotoRA()
     }
     MenuButton {
         objectName: "btn4"
-        picture: "✅"; label: "Checkpoints"; color: Theme.coral; mirrored: true
+        picture: "✅"; label: qsTr("Checkpoints"); color: Theme.coral; mirrored: true
         width: screen.cardW; height: screen.cardH
         x: screen.rightX - width / 2; y: screen.height * 0.75 + screen.rowShift - height / 2
         onClicked: controller.GotoCheckpoints()

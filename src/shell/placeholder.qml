@@ -11,12 +11,12 @@ ScreenBase {
     SceneControl { }
 
     readonly property var titles: ({
-        "windowtotheworld": ["🌍", "Window to the World"],
-        "AR-menu": ["🪄", "Magic worlds"],
-        "AR": ["🪄", "Magic worlds"],
-        "AR2": ["🪄", "Magic worlds"]
+        "windowtotheworld": ["🌍", qsTr("Window to the World")],
+        "AR-menu": ["🪄", qsTr("Magic worlds")],
+        "AR": ["🪄", qsTr("Magic worlds")],
+        "AR2": ["🪄", qsTr("Magic worlds")]
     })
-    readonly property var shown: titles[screenName] || ["🚧", "Something new"]
+    readonly property var shown: titles[screenName] || ["🚧", qsTr("Something new")]
 
     BackButton { onClicked: controller.GotoMenu() }
 
@@ -42,7 +42,7 @@ ScreenBase {
             }
             Body {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "This part of the app is coming soon. 🚧"
+                text: qsTr("This part of the app is coming soon. 🚧")
                 color: Theme.inkSoft
             }
         }

@@ -42,7 +42,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
         Title {
-            text: "A word of my own"
+            text: qsTr("A word of my own")
             font.pixelSize: Theme.headSize
             anchors.verticalCenter: parent.verticalCenter
         }
@@ -84,7 +84,7 @@ Item {
             Body {
                 width: pictureBox.width * 0.8
                 horizontalAlignment: Text.AlignHCenter
-                text: form.failed ? "That picture could not be used. Try another one!" : "No picture yet"
+                text: form.failed ? qsTr("That picture could not be used. Try another one!") : qsTr("No picture yet")
                 color: Theme.inkSoft
                 font.pixelSize: Theme.smallSize
             }
@@ -101,7 +101,7 @@ Item {
         anchors.horizontalCenter: pictureBox.horizontalCenter
         y: pictureBox.y + pictureBox.height + 20 * form.u
         width: pictureBox.width
-        text: "Choose a picture"
+        text: qsTr("Choose a picture")
         glyph: "📷"
         color: Theme.grape
         size: Theme.smallSize
@@ -115,21 +115,21 @@ Item {
         y: pictureBox.y
         width: card.x + card.width - x - 44 * form.u
         spacing: 18 * form.u
-        Body { text: "The word"; font.bold: true }
+        Body { text: qsTr("The word"); font.bold: true }
         TextField {
             objectName: "text_form"
             width: parent.width
-            placeholderText: "Type the word"
+            placeholderText: qsTr("Type the word")
         }
         Item { width: 1; height: 8 * form.u }
-        Body { text: "My voice"; font.bold: true }
+        Body { text: qsTr("My voice"); font.bold: true }
         Row {
             spacing: 18 * form.u
             FButton {
                 objectName: "btn_record"
                 id: recordButton
                 readonly property bool recording: recordState.text.indexOf("Recording...") === 0
-                text: recording ? "Stop" : "Record"
+                text: recording ? qsTr("Stop") : qsTr("Record")
                 glyph: recording ? "⏹️" : "🎙️"
                 color: Theme.coral
                 onClicked: form.record()
@@ -137,7 +137,7 @@ Item {
             FButton {
                 objectName: "btn_listen"
                 enabled: String(form.recording).length > 0 && !recordButton.recording
-                text: "Listen"
+                text: qsTr("Listen")
                 glyph: "▶️"
                 color: Theme.sun
                 onClicked: form.listen()
@@ -147,7 +147,7 @@ Item {
             id: recordState
             objectName: "text_record"
             width: parent.width
-            text: "Tap to record yourself saying the word."
+            text: qsTr("Tap to record yourself saying the word.")
             color: Theme.inkSoft
         }
     }
@@ -168,7 +168,7 @@ Item {
             objectName: "no_profile"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "You are exploring without a profile, so your own words cannot be kept. Choose your profile or sign in on the first screen, then add your words!"
+            text: qsTr("You are exploring without a profile, so your own words cannot be kept. Choose your profile or sign in on the first screen, then add your words!")
         }
     }
 
@@ -180,13 +180,13 @@ Item {
         Body {
             visible: !form.hasPicture && !form.needsProfile
             anchors.verticalCenter: parent.verticalCenter
-            text: "Choose a picture first"
+            text: qsTr("Choose a picture first")
             color: Theme.inkSoft
             font.pixelSize: Theme.smallSize
         }
         FButton {
             objectName: "btn_cancel"
-            text: form.needsProfile ? "OK" : "Cancel"
+            text: form.needsProfile ? qsTr("OK") : qsTr("Cancel")
             color: Theme.neutral
             onClicked: form.cancel()
         }
@@ -194,7 +194,7 @@ Item {
             objectName: "btn_ok"
             visible: !form.needsProfile
             enabled: form.hasPicture
-            text: "OK"
+            text: qsTr("OK")
             glyph: "✅"
             color: Theme.mint
             onClicked: form.ok()

@@ -88,7 +88,7 @@ Item {
                 radius: width / 2
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
-                Accessible.name: "Listen to " + word.text
+                Accessible.name: qsTr("Listen to %1").arg(word.text)
                 Keys.onReturnPressed: play.clicked()
                 Keys.onEnterPressed: play.clicked()
                 Keys.onSpacePressed: play.clicked()

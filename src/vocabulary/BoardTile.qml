@@ -27,7 +27,7 @@ Item {
             id: tileFace
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
-            Accessible.name: adds ? "Add a word" : tile.word
+            Accessible.name: adds ? qsTr("Add a word") : tile.word
             Keys.onEnterPressed: tile.clicked()
             Keys.onReturnPressed: tile.clicked()
             Keys.onSpacePressed: tile.clicked()
@@ -65,7 +65,7 @@ Item {
                 visible: parent.adds
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: face.height * 0.72
-                text: visible ? "Add a word" : ""
+                text: visible ? qsTr("Add a word") : ""
                 color: Theme.ink
                 font.family: Theme.font
                 font.bold: true

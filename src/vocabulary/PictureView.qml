@@ -3,7 +3,7 @@ import Facets.Ui
 
 // A picture of the board: shipped, or made from the student's own file a
 // few frames after the board is built (a soft tile until then), or the
-// "picture unavailable" card when that file cannot be read. Light on
+// qsTr("picture unavailable") card when that file cannot be read. Light on
 // purpose: a board holds up to 196 of them.
 Image {
     id: picture
@@ -45,7 +45,7 @@ Image {
                     textFormat: Text.PlainText
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: "picture unavailable"
+                    text: qsTr("picture unavailable")
                     color: Theme.inkSoft
                     font.family: Theme.font
                     font.bold: true

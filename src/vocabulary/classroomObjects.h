@@ -47,11 +47,12 @@ class classroomObjs : public facets::Behaviour {
   static constexpr int kStoredQuality = 75;
   // The recording's state label when no microphone heard anything.
   inline static const QString kNoMicrophoneText =
-      QStringLiteral("No microphone was found, so nothing was recorded.");
+      QStringLiteral(QT_TRANSLATE_NOOP("classroomObjs", "No microphone was found, so nothing was recorded."));
   // The recording's state label when the student did not allow the microphone.
-  inline static const QString kMicrophoneRefusedText = QStringLiteral(
+  inline static const QString kMicrophoneRefusedText = QStringLiteral(QT_TRANSLATE_NOOP(
+      "classroomObjs",
       "The microphone is not allowed, so nothing was recorded. Allow it in the device's settings to record "
-      "your voice.");
+      "your voice."));
 
   FunctionsClass* Functions = nullptr;
   Node loading;

@@ -88,7 +88,7 @@ ScreenBase {
         objectName: solo.visible ? "solo_prev" : "grid_prev"
         visible: screen.strip.page > 0
         glyph: "◀️"
-        name: "Previous page"
+        name: qsTr("Previous page")
         color: Theme.paper
         x: 24 * Theme.u
         y: (screen.height + screen.headerHeight) / 2 - height / 2
@@ -98,7 +98,7 @@ ScreenBase {
         objectName: solo.visible ? "solo_next" : "grid_next"
         visible: screen.strip.page < screen.strip.starts.length - 1
         glyph: "▶️"
-        name: "Next page"
+        name: qsTr("Next page")
         color: Theme.paper
         x: screen.width - width - 24 * Theme.u
         y: (screen.height + screen.headerHeight) / 2 - height / 2
@@ -132,7 +132,7 @@ ScreenBase {
     }
     BackButton {
         id: back
-        name: "Back to the cards"
+        name: qsTr("Back to the cards")
         y: (screen.headerHeight - height) / 2
         z: 1
         onClicked: controller.GotoVocabulary()
@@ -140,7 +140,7 @@ ScreenBase {
     IconButton {
         objectName: "btn_menu"
         glyph: "🏠"
-        name: "Main menu"
+        name: qsTr("Main menu")
         x: back.x + back.width + 18 * Theme.u
         y: (screen.headerHeight - height) / 2
         onClicked: controller.GotoMenu()
@@ -155,7 +155,7 @@ ScreenBase {
     }
     FButton {
         objectName: "BtnSolo"
-        text: "One by one"
+        text: qsTr("One by one")
         glyph: "🔍"
         color: Theme.grape
         size: Theme.smallSize
@@ -166,7 +166,7 @@ ScreenBase {
     FButton {
         objectName: "BtnGrid"
         visible: false
-        text: "All the words"
+        text: qsTr("All the words")
         glyph: "🔲"
         color: Theme.ocean
         size: Theme.smallSize

@@ -6,6 +6,7 @@
 #include "core/functions_class.h"
 #include "core/pure/own_files.h"
 #include "core/pure/wav.h"
+#include "platform/language.h"
 #include "platform/log.h"
 #include "platform/wav_input.h"
 #include "platform/whole_file.h"
@@ -33,7 +34,7 @@ void classroomObjs::SaveMic() {
   services().microphone->requestAccess([self](bool granted) {
     if (!self || self->AudioFile == 1) return;
     if (!granted) {
-      self->text_record.setText(kMicrophoneRefusedText);
+      self->text_record.setText(language::translate("classroomObjs", kMicrophoneRefusedText));
       return;
     }
     self->RecordMic();
@@ -46,7 +47,7 @@ void classroomObjs::RecordMic() {
   mic.start(kRecordingSeconds, kRecordingSampleRate);
   if (!mic.hears()) {
     (void)mic.stop();
-    text_record.setText(kNoMicrophoneText);
+    text_record.setText(language::translate("classroomObjs", kNoMicrophoneText));
     return;
   }
   text_record.setText(QStringLiteral("Recording... Click to stop"));
@@ -58,7 +59,7 @@ void classroomObjs::StopMic() {
   myClip = services().microphone->stop();
   if (!myClip.heard) {
     // A silent clip is no recording of the student's voice.
-    text_record.setText(kNoMicrophoneText);
+    text_record.setText(language::translate("classroomObjs", kNoMicrophoneText));
     return;
   }
   text_record.setText(QStringLiteral("Recording Done!"));

@@ -25,14 +25,14 @@ ScreenBase {
             anchors.verticalCenter: parent.verticalCenter
         }
         Title {
-            text: "My Vocabulary"
+            text: qsTr("My Vocabulary")
             anchors.verticalCenter: parent.verticalCenter
         }
     }
     Body {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 104 * Theme.u
-        text: "Pick a card and learn its words!"
+        text: qsTr("Pick a card and learn its words!")
         color: Theme.inkSoft
     }
 
@@ -67,7 +67,7 @@ ScreenBase {
             id: more
             objectName: "btn_more"
             list: list
-            text: "More cards"
+            text: qsTr("More cards")
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height - height - 18 * Theme.u
         }

@@ -14,7 +14,7 @@ Item {
     anchors.fill: parent
     LessonPanel {
         objectName: "Activity1"
-        title: "Part A · Amira's day"
+        title: qsTr("Part A · Amira's day")
         accent: Theme.coral
         onBack: controller.BacktoMenu()
         Card {
@@ -40,10 +40,17 @@ Item {
             }
         }
         Body {
+            id: instruction
             x: screen.w * 0.03; y: screen.h * 0.35
             font.pixelSize: Theme.smallSize
             color: Theme.inkSoft
-            text: "Turn on the sentences that are true!"
+            //~ spoken instruction
+            text: qsTr("Turn on the sentences that are true!")
+        }
+        SpeakButton {
+            says: instruction.text
+            x: instruction.x + instruction.width + 12 * screen.u
+            y: instruction.y + (instruction.height - height) / 2
         }
         QuizList {
             objectName: "lista"
@@ -61,7 +68,7 @@ Item {
         Item {
             objectName: "botoesGRP2"
             anchors.fill: parent
-            WordChip { glyph: "📖"; word: "Words"; x: screen.w * 0.89 - width / 2; y: screen.h * 0.17; header: true }
+            WordChip { glyph: "📖"; word: qsTr("Words"); x: screen.w * 0.89 - width / 2; y: screen.h * 0.17; header: true }
             WordChip { glyph: "⛺"; word: "camp"; x: screen.w * 0.845 - width / 2; y: screen.h * 0.17 + 1 * 64 * screen.u; width: 150 * screen.u }
             WordChip { glyph: "👪"; word: "family"; x: screen.w * 0.935 - width / 2; y: screen.h * 0.17 + 1 * 64 * screen.u; width: 150 * screen.u }
             WordChip { glyph: "🏜️"; word: "desert"; x: screen.w * 0.845 - width / 2; y: screen.h * 0.17 + 2 * 64 * screen.u; width: 150 * screen.u }

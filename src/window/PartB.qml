@@ -14,7 +14,7 @@ Item {
     anchors.fill: parent
     LessonPanel {
         objectName: "Activity"
-        title: "Part B · At school"
+        title: qsTr("Part B · At school")
         accent: Theme.ocean
         onBack: controller.BacktoMenu()
         VideoPanel {
@@ -28,7 +28,7 @@ Item {
             objectName: "btn_goto_fotos"
             anchors.horizontalCenter: parent.horizontalCenter
             y: screen.h * 0.83
-            text: "Find the school things!"
+            text: qsTr("Find the school things!")
             glyph: "🔎"
             color: Theme.sun
             textColor: Theme.ink
@@ -37,7 +37,7 @@ Item {
     }
     LessonPanel {
         objectName: "Fotos"
-        title: "Part B · Find the school things"
+        title: qsTr("Part B · Find the school things")
         accent: Theme.ocean
         onBack: controller.BacktoMenu()
         CriaImagens { }
@@ -47,18 +47,26 @@ Item {
             width: screen.w * 0.7
             height: 96 * screen.u
             Body {
+                id: instruction
                 anchors.centerIn: parent
-                width: parent.width - 40 * screen.u
+                width: parent.width - 150 * screen.u
                 horizontalAlignment: Text.AlignHCenter
                 font.bold: true
-                text: "🎒 Which things do children use at school? Tap all of them!"
+                //~ spoken instruction
+                text: "🎒 " + qsTr("Which things do children use at school? Tap all of them!")
+            }
+            SpeakButton {
+                says: instruction.text
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.right: parent.right
+                anchors.rightMargin: 16 * screen.u
             }
         }
         FButton {
             objectName: "btn_video_again"
             x: screen.w - width - 24 * screen.u
             y: 14 * screen.u
-            text: "Watch again"
+            text: qsTr("Watch again")
             glyph: "🎬"
             color: Theme.sun
             textColor: Theme.ink

@@ -14,7 +14,7 @@ Item {
     anchors.fill: parent
     LessonPanel {
         objectName: "Activity2"
-        title: "Part C · Green School"
+        title: qsTr("Part C · Green School")
         accent: Theme.mint
         onBack: controller.BacktoMenu()
         Card {
@@ -40,10 +40,17 @@ Item {
             }
         }
         Body {
+            id: instruction
             x: screen.w * 0.03; y: screen.h * 0.362
             font.pixelSize: Theme.smallSize
             color: Theme.inkSoft
-            text: "Turn on the sentences that are true!"
+            //~ spoken instruction
+            text: qsTr("Turn on the sentences that are true!")
+        }
+        SpeakButton {
+            says: instruction.text
+            x: instruction.x + instruction.width + 12 * screen.u
+            y: instruction.y + (instruction.height - height) / 2
         }
         QuizList {
             objectName: "lista2"
@@ -61,7 +68,7 @@ Item {
         Item {
             objectName: "botoesGRP3"
             anchors.fill: parent
-            WordChip { glyph: "🏫"; word: "Words"; x: screen.w * 0.89 - width / 2; y: screen.h * 0.17; header: true }
+            WordChip { glyph: "🏫"; word: qsTr("Words"); x: screen.w * 0.89 - width / 2; y: screen.h * 0.17; header: true }
             WordChip { glyph: "🌳"; word: "garden"; x: screen.w * 0.845 - width / 2; y: screen.h * 0.17 + 1 * 64 * screen.u; width: 150 * screen.u }
             WordChip { glyph: "📚"; word: "library"; x: screen.w * 0.935 - width / 2; y: screen.h * 0.17 + 1 * 64 * screen.u; width: 150 * screen.u }
             WordChip { glyph: "🍲"; word: "lunch"; x: screen.w * 0.845 - width / 2; y: screen.h * 0.17 + 2 * 64 * screen.u; width: 150 * screen.u }
@@ -82,7 +89,7 @@ Item {
     }
     LessonPanel {
         objectName: "Activity3"
-        title: "Part C · A day at Green School"
+        title: qsTr("Part C · A day at Green School")
         accent: Theme.mint
         onBack: controller.BacktoMenu()
         Card {
@@ -100,7 +107,7 @@ Item {
         Item {
             objectName: "botoesGRP4"
             anchors.fill: parent
-            WordChip { glyph: "📖"; word: "Words"; x: screen.w * 0.89 - width / 2; y: screen.h * 0.17; header: true }
+            WordChip { glyph: "📖"; word: qsTr("Words"); x: screen.w * 0.89 - width / 2; y: screen.h * 0.17; header: true }
             WordChip { glyph: "🎵"; word: "song"; x: screen.w * 0.845 - width / 2; y: screen.h * 0.17 + 1 * 64 * screen.u; width: 150 * screen.u }
             WordChip { glyph: "🐦"; word: "birds"; x: screen.w * 0.935 - width / 2; y: screen.h * 0.17 + 1 * 64 * screen.u; width: 150 * screen.u }
             WordChip { glyph: "🎨"; word: "art"; x: screen.w * 0.845 - width / 2; y: screen.h * 0.17 + 2 * 64 * screen.u; width: 150 * screen.u }

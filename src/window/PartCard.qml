@@ -19,7 +19,7 @@ AbstractButton {
             textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             y: card.stampSide + 30 * Theme.u
-            text: "Part " + card.letter
+            text: qsTr("Part %1").arg(card.letter)
             color: card.color
             font.family: Theme.font
             font.bold: true
@@ -57,7 +57,7 @@ AbstractButton {
             Text {
                 textFormat: Text.PlainText
                 anchors.centerIn: parent
-                text: "Go! ▶"
+                text: qsTr("Go!") + " ▶"
                 color: Theme.textOn(card.color)
                 font.family: Theme.font
                 font.bold: true

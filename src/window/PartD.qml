@@ -15,14 +15,21 @@ Item {
     LessonPanel {
         id: dragPanel
         objectName: "Activity4"
-        title: "Part D · What do you do at school?"
+        title: qsTr("Part D · What do you do at school?")
         accent: Theme.grape
         onBack: controller.BacktoMenu()
         Body {
+            id: instruction
             anchors.horizontalCenter: parent.horizontalCenter
             y: screen.h * 0.15
-            text: "Drag a word to each picture! ✋"
+            //~ spoken instruction
+            text: qsTr("Drag a word to each picture!") + " ✋"
             color: Theme.inkSoft
+        }
+        SpeakButton {
+            says: instruction.text
+            x: instruction.x + instruction.width + 12 * screen.u
+            y: instruction.y + (instruction.height - height) / 2
         }
         Item {
             objectName: "botoesGRP1"
@@ -73,7 +80,7 @@ Item {
             objectName: "gotoTela2"
             x: screen.w - width - 40 * screen.u
             y: screen.h * 0.86
-            text: "Next"
+            text: qsTr("Next")
             glyph: "➡️"
             color: Theme.grape
             onClicked: controller.gotoTela2()
@@ -81,7 +88,7 @@ Item {
     }
     LessonPanel {
         objectName: "Activity5"
-        title: "Part D · Omar's story (1/4)"
+        title: qsTr("Part D · Omar's story (1/4)")
         accent: Theme.grape
         onBack: controller.BacktoMenu()
         Image {
@@ -113,7 +120,7 @@ Item {
             objectName: "gotoTela3"
             x: screen.w - width - 40 * screen.u
             y: screen.h * 0.86
-            text: "Next"
+            text: qsTr("Next")
             glyph: "➡️"
             color: Theme.grape
             onClicked: controller.gotoTela3()
@@ -121,7 +128,7 @@ Item {
     }
     LessonPanel {
         objectName: "Activity6"
-        title: "Part D · Omar's story (2/4)"
+        title: qsTr("Part D · Omar's story (2/4)")
         accent: Theme.grape
         onBack: controller.BacktoMenu()
         Image {
@@ -153,7 +160,7 @@ Item {
             objectName: "gotoTela4"
             x: screen.w - width - 40 * screen.u
             y: screen.h * 0.86
-            text: "Next"
+            text: qsTr("Next")
             glyph: "➡️"
             color: Theme.grape
             onClicked: controller.gotoTela4()
@@ -161,7 +168,7 @@ Item {
     }
     LessonPanel {
         objectName: "Activity7"
-        title: "Part D · Omar's story (3/4)"
+        title: qsTr("Part D · Omar's story (3/4)")
         accent: Theme.grape
         onBack: controller.BacktoMenu()
         Image {
@@ -193,7 +200,7 @@ Item {
             objectName: "gotoTela5"
             x: screen.w - width - 40 * screen.u
             y: screen.h * 0.86
-            text: "Next"
+            text: qsTr("Next")
             glyph: "➡️"
             color: Theme.grape
             onClicked: controller.gotoTela5()
@@ -201,7 +208,7 @@ Item {
     }
     LessonPanel {
         objectName: "Activity8"
-        title: "Part D · Omar's story (4/4)"
+        title: qsTr("Part D · Omar's story (4/4)")
         accent: Theme.grape
         onBack: controller.BacktoMenu()
         Image {
@@ -235,7 +242,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 28 * screen.u
-                text: "🏅 You finished the story! 🎉"
+                text: "🏅 " + qsTr("You finished the story!") + " 🎉"
                 color: Theme.grape
                 font.family: Theme.font
                 font.bold: true
@@ -256,7 +263,7 @@ Item {
             objectName: "btn_story_end"
             x: screen.w - width - 40 * screen.u
             y: screen.h * 0.86
-            text: "Back to the stamps"
+            text: qsTr("Back to the stamps")
             glyph: "⭐"
             color: Theme.mint
             onClicked: controller.BacktoMenu()

@@ -23,12 +23,12 @@ Item {
     Title {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 22 * screen.u
-        text: "Window to the World"
+        text: qsTr("Window to the World")
     }
     Body {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 84 * screen.u
-        text: "Open a part and win its stamp! 🌍"
+        text: qsTr("Open a part and win its stamp! 🌍")
         color: Theme.inkSoft
     }
 
@@ -39,10 +39,10 @@ Item {
     readonly property real stampSide: Math.min(screen.cardW * 0.82, screen.h * 0.25)
 
     Repeater {
-        model: [["clickLabel1", "A", "Amira's day", Theme.coral, "👧"],
-                ["clickLabel2", "B", "At school", Theme.ocean, "🎒"],
-                ["clickLabel3", "C", "Green School", Theme.mint, "🌳"],
-                ["clickLabel4", "D", "Omar's story", Theme.grape, "👦"]]
+        model: [["clickLabel1", "A", qsTr("Amira's day"), Theme.coral, "👧"],
+                ["clickLabel2", "B", qsTr("At school"), Theme.ocean, "🎒"],
+                ["clickLabel3", "C", qsTr("Green School"), Theme.mint, "🌳"],
+                ["clickLabel4", "D", qsTr("Omar's story"), Theme.grape, "👦"]]
         delegate: PartCard {
             required property var modelData
             required property int index
@@ -96,7 +96,7 @@ Item {
             textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             y: 14 * screen.u
-            text: "Me and my world"
+            text: qsTr("Me and my world")
             color: Theme.ink
             font.family: Theme.font
             font.bold: true
@@ -132,7 +132,7 @@ Item {
             objectName: "btn_add_photo"
             anchors.horizontalCenter: parent.horizontalCenter
             y: frame.y + frame.height + 14 * screen.u
-            text: "My photo"
+            text: qsTr("My photo")
             glyph: "📸"
             color: Theme.coral
             size: Theme.smallSize
@@ -161,10 +161,10 @@ Item {
         y: screen.h * 0.85
         spacing: 16 * screen.u
         Repeater {
-            model: [["link_tour", "🏫", "School tour 360°", Theme.mint],
-                    ["link_pictures", "🖼️", "Children's pictures", Theme.ocean],
-                    ["link_article", "📰", "Life in the camp", Theme.grape],
-                    ["link_day", "☀️", "A day with Amal", Theme.coral]]
+            model: [["link_tour", "🏫", qsTr("School tour 360°"), Theme.mint],
+                    ["link_pictures", "🖼️", qsTr("Children's pictures"), Theme.ocean],
+                    ["link_article", "📰", qsTr("Life in the camp"), Theme.grape],
+                    ["link_day", "☀️", qsTr("A day with Amal"), Theme.coral]]
             delegate: FButton {
                 required property var modelData
                 required property int index

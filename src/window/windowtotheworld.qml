@@ -46,7 +46,7 @@ ScreenBase {
             objectName: "btn_skip"
             x: introPanel.x + introPanel.width - width - 32 * screen.u
             y: introPanel.y + 32 * screen.u
-            text: "Skip"
+            text: qsTr("Skip")
             glyph: "⏭️"
             color: Theme.sun
             textColor: Theme.ink
@@ -55,17 +55,17 @@ ScreenBase {
     }
     Celebration {
         objectName: "jaGanhei"
-        title: "Well done!"
-        message: "You won a stamp for your passport!"
-        buttonText: "Back to the stamps"
+        title: qsTr("Well done!")
+        message: qsTr("You won a stamp for your passport!")
+        buttonText: qsTr("Back to the stamps")
         buttonName: "btn_ganhei"
         onGo: controller.BacktoMenu()
     }
     Celebration {
         objectName: "jaGanhei2"
-        title: "Great reading!"
-        message: "You won the Green School stamp!"
-        buttonText: "Back to the school"
+        title: qsTr("Great reading!")
+        message: qsTr("You won the Green School stamp!")
+        buttonText: qsTr("Back to the school")
         buttonName: "btn_ganhei2"
         onGo: controller.BackToGanhei()
     }

@@ -7,7 +7,7 @@ import Facets.Ui
 IconButton {
     objectName: "btn_back"
     glyph: "⬅️"
-    name: "Back"
+    name: qsTr("Back")
     x: 28 * Theme.u
     y: 24 * Theme.u
     z: 95

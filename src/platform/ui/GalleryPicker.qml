@@ -4,7 +4,7 @@ import QtQuick.Dialogs
 // The gallery picker: the system's file dialog for one picture, opened by
 // the device's Picker (platform/device_services.cpp).
 FileDialog {
-    title: "Choose a picture"
+    title: qsTr("Choose a picture")
     fileMode: FileDialog.OpenFile
     nameFilters: ["Pictures (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)"]
 }

@@ -9,8 +9,8 @@ AbstractButton {
     property string glyph: ""
     // Said for the button; the usual pictures name themselves.
     property string name: ({
-        "⬅️": "Back", "➡️": "Next", "◀️": "Previous", "▶️": "Play", "⏸️": "Pause", "🏠": "Home",
-        "⚙️": "Settings", "❓": "Help", "✖️": "Close", "🪄": "Magic worlds", "🔊": "Listen"
+        "⬅️": qsTr("Back"), "➡️": qsTr("Next"), "◀️": qsTr("Previous"), "▶️": qsTr("Play"), "⏸️": qsTr("Pause"), "🏠": qsTr("Home"),
+        "⚙️": qsTr("Settings"), "❓": qsTr("Help"), "✖️": qsTr("Close"), "🪄": qsTr("Magic worlds"), "🔊": qsTr("Listen")
     })[glyph] || ""
     property color color: Theme.paper
     implicitWidth: Theme.touch * 1.2

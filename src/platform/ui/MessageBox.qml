@@ -11,7 +11,7 @@ Item {
     anchors.fill: parent
     visible: false
     z: 100
-    property string okText: "OK"
+    property string okText: qsTr("OK")
     property string cancelText: ""
     property bool destructive: false
     property string picture: destructive ? "⚠️" : "💬"
