@@ -86,9 +86,11 @@ ScreenBase {
                     width: parent.width
                     spacing: 14 * screen.u
                     Repeater {
-                        model: controller.cards.slice(0, 6)
+                        model: controller.cards
                         delegate: Body {
                             required property var modelData
+                            required property int index
+                            visible: index < 6   // the first six; the Flow leaves hidden ones out
                             font.pixelSize: Theme.bodySize * 0.85
                             text: modelData.title + " " + "⭐".repeat(modelData.stars)
                         }
