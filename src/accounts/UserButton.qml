@@ -78,7 +78,7 @@ Item {
         font.family: Theme.font
         font.bold: true
         font.pixelSize: Theme.bodySize * 1.15 * button.px
-        minimumPixelSize: Theme.smallSize * button.px
+        minimumPixelSize: Theme.leastText * button.px
         fontSizeMode: Text.Fit
         wrapMode: Text.WordWrap
         maximumLineCount: 2

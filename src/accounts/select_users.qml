@@ -35,7 +35,9 @@ ScreenBase {
             contentWidth: width
             // The area's height is the controller's; rows the area cannot
             // hold (four or five profiles) still scroll into view.
-            contentHeight: Math.max(area.height, grid.y + grid.height + 100) * area.scale
+            // Whole pages of 2048 units, so that the last page starts with a
+            // whole row as the others do.
+            contentHeight: Math.max(area.height, Math.ceil((grid.y + grid.height + 100) / 2048) * 2048) * area.scale
             boundsBehavior: Flickable.StopAtBounds
 
             // 0: the content area, in list units (its height is set by the

@@ -64,7 +64,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: card.title
-            color: Theme.paper
+            color: Theme.textOn(card.color)
             font.family: Theme.font
             font.bold: true
             font.pixelSize: Theme.headSize
@@ -76,10 +76,10 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: card.line
-            color: Theme.paper
+            color: Theme.textOn(card.color)
             opacity: 0.92
             font.family: Theme.font
-            font.pixelSize: Theme.smallSize * 1.15
+            font.pixelSize: Math.max(Theme.leastReading, Theme.smallSize * 1.15)
             wrapMode: Text.WordWrap
         }
     }

@@ -57,6 +57,9 @@ ScreenBase {
             objectName: "signed_in_name"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, screen.width * 0.22)
+            // A long name gets smaller before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.leastText
             elide: Text.ElideRight
             font.bold: true
             text: controller.student

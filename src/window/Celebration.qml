@@ -19,11 +19,15 @@ Item {
     onVisibleChanged: if (visible) landing.restart()
     MouseArea { anchors.fill: parent }
     Rectangle { anchors.fill: parent; color: Theme.veil }
+    // The button's centre, in the band between the board's cards and its
+    // links, where a second tap opens nothing; the card above it.
+    readonly property real buttonY: party.height * 0.795
     Card {
         id: card
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: party.height * 0.04
         width: Math.min(party.width * 0.7, 900 * Theme.u)
-        height: Math.min(party.height * 0.86, 560 * Theme.u)
+        height: party.buttonY - Theme.touch / 2 - 12 * Theme.u - y
         Column {
             anchors.centerIn: parent
             spacing: 14 * Theme.u
@@ -67,15 +71,16 @@ Item {
                 text: party.lessonDone ? qsTr("All four stamps are in your passport! 🌍") : party.message
                 color: Theme.inkSoft
             }
-            FButton {
-                objectName: party.buttonName
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: party.buttonText
-                glyph: "⭐"
-                color: Theme.mint
-                onClicked: party.go()
-            }
         }
+    }
+    FButton {
+        objectName: party.buttonName
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: party.buttonY - height / 2
+        text: party.buttonText
+        glyph: "⭐"
+        color: Theme.mint
+        onClicked: party.go()
     }
     // The stamp (or the four) comes down from large and turned, and lands.
     ParallelAnimation {

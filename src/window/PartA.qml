@@ -35,7 +35,7 @@ Item {
                 x: amira.x + amira.width + 18 * screen.u
                 y: 12 * screen.u
                 width: parent.width - x - 16 * screen.u
-                font.pixelSize: Theme.smallSize
+                font.pixelSize: Theme.readingSize
                 text: "Amira is nine years old. She lives with her family in a big camp in the desert. Every morning she walks to school with her brother. She loves drawing and English. After school she plays football with her friends."
             }
         }
@@ -68,16 +68,16 @@ Item {
         Item {
             objectName: "botoesGRP2"
             anchors.fill: parent
-            WordChip { glyph: "📖"; word: qsTr("Words"); x: screen.w * 0.89 - width / 2; y: screen.h * 0.17; header: true }
-            WordChip { glyph: "⛺"; word: "camp"; x: screen.w * 0.845 - width / 2; y: screen.h * 0.17 + 1 * 64 * screen.u; width: 150 * screen.u }
-            WordChip { glyph: "👪"; word: "family"; x: screen.w * 0.935 - width / 2; y: screen.h * 0.17 + 1 * 64 * screen.u; width: 150 * screen.u }
-            WordChip { glyph: "🏜️"; word: "desert"; x: screen.w * 0.845 - width / 2; y: screen.h * 0.17 + 2 * 64 * screen.u; width: 150 * screen.u }
-            WordChip { glyph: "🌅"; word: "morning"; x: screen.w * 0.935 - width / 2; y: screen.h * 0.17 + 2 * 64 * screen.u; width: 150 * screen.u }
-            WordChip { glyph: "⚽"; word: "football"; x: screen.w * 0.845 - width / 2; y: screen.h * 0.17 + 3 * 64 * screen.u; width: 150 * screen.u }
+            WordChip { glyph: "📖"; word: qsTr("Words"); x: screen.w * 0.895 - width / 2; y: screen.h * 0.17; width: screen.w * 0.19; header: true }
+            WordChip { glyph: "⛺"; word: "camp"; x: screen.w * 0.895 - width / 2; y: screen.h * 0.17 + 1 * 64 * screen.u; width: screen.w * 0.19 }
+            WordChip { glyph: "👪"; word: "family"; x: screen.w * 0.895 - width / 2; y: screen.h * 0.17 + 2 * 64 * screen.u; width: screen.w * 0.19 }
+            WordChip { glyph: "🏜️"; word: "desert"; x: screen.w * 0.895 - width / 2; y: screen.h * 0.17 + 3 * 64 * screen.u; width: screen.w * 0.19 }
+            WordChip { glyph: "🌅"; word: "morning"; x: screen.w * 0.895 - width / 2; y: screen.h * 0.17 + 4 * 64 * screen.u; width: screen.w * 0.19 }
+            WordChip { glyph: "⚽"; word: "football"; x: screen.w * 0.895 - width / 2; y: screen.h * 0.17 + 5 * 64 * screen.u; width: screen.w * 0.19 }
         }
         Item {
             objectName: "Slots2"
-            x: screen.w * 0.40 - width / 2; y: screen.h * 0.80 - height / 2
+            x: screen.w * 0.40 - width / 2; y: screen.h * 0.83 - height / 2
             width: 420 * screen.u; height: Theme.touch
             FButton { objectName: "checkBtn"; anchors.centerIn: parent; text: "Check"; glyph: "✅"; color: Theme.leaf; onClicked: controller.checkBtn() }
         }

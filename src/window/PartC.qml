@@ -35,7 +35,7 @@ Item {
                 x: school.x + school.width + 18 * screen.u
                 y: 12 * screen.u
                 width: parent.width - x - 16 * screen.u
-                font.pixelSize: Theme.smallSize
+                font.pixelSize: Theme.readingSize
                 text: "Welcome to Green School! Our school has a big garden with tall trees. There are twelve classrooms and a library with lots of books. We eat lunch together, and at break time we play in the garden. The roof has solar panels: they make electricity from the sun."
             }
         }
@@ -68,16 +68,18 @@ Item {
         Item {
             objectName: "botoesGRP3"
             anchors.fill: parent
-            WordChip { glyph: "🏫"; word: qsTr("Words"); x: screen.w * 0.89 - width / 2; y: screen.h * 0.17; header: true }
-            WordChip { glyph: "🌳"; word: "garden"; x: screen.w * 0.845 - width / 2; y: screen.h * 0.17 + 1 * 64 * screen.u; width: 150 * screen.u }
-            WordChip { glyph: "📚"; word: "library"; x: screen.w * 0.935 - width / 2; y: screen.h * 0.17 + 1 * 64 * screen.u; width: 150 * screen.u }
-            WordChip { glyph: "🍲"; word: "lunch"; x: screen.w * 0.845 - width / 2; y: screen.h * 0.17 + 2 * 64 * screen.u; width: 150 * screen.u }
-            WordChip { glyph: "🔔"; word: "break"; x: screen.w * 0.935 - width / 2; y: screen.h * 0.17 + 2 * 64 * screen.u; width: 150 * screen.u }
-            WordChip { glyph: "☀️"; word: "sun"; x: screen.w * 0.845 - width / 2; y: screen.h * 0.17 + 3 * 64 * screen.u; width: 150 * screen.u }
+            WordChip { glyph: "🏫"; word: qsTr("Words"); x: screen.w * 0.895 - width / 2; y: screen.h * 0.17; width: screen.w * 0.19; header: true }
+            WordChip { glyph: "🌳"; word: "garden"; x: screen.w * 0.895 - width / 2; y: screen.h * 0.17 + 1 * 64 * screen.u; width: screen.w * 0.19 }
+            WordChip { glyph: "📚"; word: "library"; x: screen.w * 0.895 - width / 2; y: screen.h * 0.17 + 2 * 64 * screen.u; width: screen.w * 0.19 }
+            WordChip { glyph: "🍲"; word: "lunch"; x: screen.w * 0.895 - width / 2; y: screen.h * 0.17 + 3 * 64 * screen.u; width: screen.w * 0.19 }
+            WordChip { glyph: "🔔"; word: "break"; x: screen.w * 0.895 - width / 2; y: screen.h * 0.17 + 4 * 64 * screen.u; width: screen.w * 0.19 }
+            WordChip { glyph: "☀️"; word: "sun"; x: screen.w * 0.895 - width / 2; y: screen.h * 0.17 + 5 * 64 * screen.u; width: screen.w * 0.19 }
         }
         Item {
             objectName: "Slots3"
-            x: screen.w * 0.45 - width / 2; y: screen.h * 0.83 - height / 2
+            // Below the fifth statement: tablets keep it where it is set,
+            // phones move it down by a tenth of the height.
+            x: screen.w * 0.45 - width / 2; y: screen.h * (Metrics.tablet ? 0.89 : 0.83) - height / 2
             width: 640 * screen.u; height: Theme.touch
             Row {
                 anchors.centerIn: parent
@@ -107,12 +109,12 @@ Item {
         Item {
             objectName: "botoesGRP4"
             anchors.fill: parent
-            WordChip { glyph: "📖"; word: qsTr("Words"); x: screen.w * 0.89 - width / 2; y: screen.h * 0.17; header: true }
-            WordChip { glyph: "🎵"; word: "song"; x: screen.w * 0.845 - width / 2; y: screen.h * 0.17 + 1 * 64 * screen.u; width: 150 * screen.u }
-            WordChip { glyph: "🐦"; word: "birds"; x: screen.w * 0.935 - width / 2; y: screen.h * 0.17 + 1 * 64 * screen.u; width: 150 * screen.u }
-            WordChip { glyph: "🎨"; word: "art"; x: screen.w * 0.845 - width / 2; y: screen.h * 0.17 + 2 * 64 * screen.u; width: 150 * screen.u }
-            WordChip { glyph: "🎶"; word: "music"; x: screen.w * 0.935 - width / 2; y: screen.h * 0.17 + 2 * 64 * screen.u; width: 150 * screen.u }
-            WordChip { glyph: "🍅"; word: "tomatoes"; x: screen.w * 0.845 - width / 2; y: screen.h * 0.17 + 3 * 64 * screen.u; width: 150 * screen.u }
+            WordChip { glyph: "📖"; word: qsTr("Words"); x: screen.w * 0.895 - width / 2; y: screen.h * 0.17; width: screen.w * 0.19; header: true }
+            WordChip { glyph: "🎵"; word: "song"; x: screen.w * 0.895 - width / 2; y: screen.h * 0.17 + 1 * 64 * screen.u; width: screen.w * 0.19 }
+            WordChip { glyph: "🐦"; word: "birds"; x: screen.w * 0.895 - width / 2; y: screen.h * 0.17 + 2 * 64 * screen.u; width: screen.w * 0.19 }
+            WordChip { glyph: "🎨"; word: "art"; x: screen.w * 0.895 - width / 2; y: screen.h * 0.17 + 3 * 64 * screen.u; width: screen.w * 0.19 }
+            WordChip { glyph: "🎶"; word: "music"; x: screen.w * 0.895 - width / 2; y: screen.h * 0.17 + 4 * 64 * screen.u; width: screen.w * 0.19 }
+            WordChip { glyph: "🍅"; word: "tomatoes"; x: screen.w * 0.895 - width / 2; y: screen.h * 0.17 + 5 * 64 * screen.u; width: screen.w * 0.19 }
         }
         Item {
             objectName: "Slots4"

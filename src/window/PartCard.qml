@@ -20,7 +20,7 @@ AbstractButton {
             anchors.horizontalCenter: parent.horizontalCenter
             y: card.stampSide + 30 * Theme.u
             text: qsTr("Part %1").arg(card.letter)
-            color: card.color
+            color: Qt.darker(card.color, 1.6)  // reads on the white card
             font.family: Theme.font
             font.bold: true
             font.pixelSize: Theme.bodySize

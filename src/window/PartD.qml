@@ -31,6 +31,15 @@ Item {
             x: instruction.x + instruction.width + 12 * screen.u
             y: instruction.y + (instruction.height - height) / 2
         }
+        // The slots before the words: a word laid on a slot is drawn over it.
+        Item {
+            objectName: "Slots1"
+            x: screen.w * 0.42; y: screen.h * 0.52
+            width: screen.w * 0.54; height: 62 * screen.u
+            SlotTarget { objectName: "slot1"; glyph: "📖"; fits: "btn_001"; color: Theme.coral; x: parent.width * 0.17 - width / 2 }
+            SlotTarget { objectName: "slot2"; glyph: "🎨"; fits: "btn_003"; color: Theme.ocean; x: parent.width * 0.5 - width / 2 }
+            SlotTarget { objectName: "slot3"; glyph: "⚽"; fits: "btn_005"; color: Theme.leaf; x: parent.width * 0.83 - width / 2 }
+        }
         Item {
             objectName: "botoesGRP1"
             anchors.fill: parent
@@ -40,14 +49,6 @@ Item {
             WordTile { objectName: "btn_004"; word: "swim"; screenHeight: screen.h; x: screen.w * 0.26 - width / 2; y: screen.h * 0.38 - height / 2 }
             WordTile { objectName: "btn_005"; word: "play"; screenHeight: screen.h; x: screen.w * 0.10 - width / 2; y: screen.h * 0.51 - height / 2 }
             WordTile { objectName: "btn_006"; word: "cook"; screenHeight: screen.h; x: screen.w * 0.26 - width / 2; y: screen.h * 0.51 - height / 2 }
-        }
-        Item {
-            objectName: "Slots1"
-            x: screen.w * 0.42; y: screen.h * 0.52
-            width: screen.w * 0.54; height: 62 * screen.u
-            SlotTarget { objectName: "slot1"; glyph: "📖"; fits: "btn_001"; color: Theme.coral; x: parent.width * 0.17 - width / 2 }
-            SlotTarget { objectName: "slot2"; glyph: "🎨"; fits: "btn_003"; color: Theme.ocean; x: parent.width * 0.5 - width / 2 }
-            SlotTarget { objectName: "slot3"; glyph: "⚽"; fits: "btn_005"; color: Theme.leaf; x: parent.width * 0.83 - width / 2 }
         }
         // How many words fit their pictures, and a cheer when all three do.
         Rectangle {
@@ -253,7 +254,7 @@ Item {
             objectName: "lesson_done"
             visible: false
             anchors.horizontalCenter: parent.horizontalCenter
-            y: screen.h * 0.77
+            y: screen.h * 0.695
             font.bold: true
             color: Theme.grape
             text: qsTr("You did the whole lesson! All four stamps are yours! 🌍")
@@ -261,8 +262,10 @@ Item {
         Confetti { running: parent.visible }
         FButton {
             objectName: "btn_story_end"
+            // Between the board's cards and its links: where nothing of the
+            // board takes a second tap.
             x: screen.w - width - 40 * screen.u
-            y: screen.h * 0.86
+            y: screen.h * 0.795 - height / 2
             text: qsTr("Back to the stamps")
             glyph: "⭐"
             color: Theme.mint

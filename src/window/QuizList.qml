@@ -18,6 +18,8 @@ Item {
     component Line: Statement {
         required property var modelData
         text: modelData[0]
+        // As wide as the room before the next column gives, up to 480 units.
+        width: Math.min(480 * Theme.u, list.width * 0.37 - 112 * Theme.u)
         x: list.width * modelData[2] + 104 * Theme.u
         y: list.height * modelData[3] - height / 2
     }

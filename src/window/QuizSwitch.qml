@@ -64,8 +64,12 @@ Item {
         border.color: Theme.danger
     }
     MouseArea {
+        // Wider than the track, but not into the rows above and below.
         anchors.fill: parent
-        anchors.margins: -8 * Theme.u
+        anchors.leftMargin: -8 * Theme.u
+        anchors.rightMargin: -8 * Theme.u
+        anchors.topMargin: -3 * Theme.u
+        anchors.bottomMargin: -3 * Theme.u
         onClicked: sw.toggled()
     }
 }

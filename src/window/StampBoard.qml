@@ -35,7 +35,9 @@ Item {
     readonly property real cardW: screen.w * 0.15
     readonly property real cardGap: screen.w * 0.012
     readonly property real cardY: screen.h * 0.2
-    readonly property real cardH: screen.h * 0.6
+    // The cards end above a band the celebration's button and the story's
+    // last button use, so that a second tap there opens nothing.
+    readonly property real cardH: screen.h * 0.54
     readonly property real stampSide: Math.min(screen.cardW * 0.82, screen.h * 0.25)
 
     Repeater {
@@ -91,7 +93,7 @@ Item {
         x: screen.w * 0.69
         y: screen.h * 0.2
         width: screen.w * 0.28
-        height: screen.h * 0.6
+        height: screen.cardH
         Text {
             textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
@@ -106,7 +108,7 @@ Item {
             id: frame
             anchors.horizontalCenter: parent.horizontalCenter
             y: 50 * screen.u
-            width: Math.min(parent.width * 0.78, parent.height * 0.55)
+            width: Math.min(parent.width * 0.78, parent.height * 0.44)
             height: width
             radius: 18 * screen.u
             color: Theme.sky

@@ -89,8 +89,9 @@ ScreenBase {
         }
         Rectangle {
             objectName: "try_again"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 10 * screen.u
+            // In the header beside the panel's title.
+            x: screen.w - width - 24 * screen.u
+            y: (96 * screen.u - height) / 2
             width: tryAgain.implicitWidth + 60 * screen.u
             height: tryAgain.implicitHeight + 20 * screen.u
             radius: height / 2

@@ -73,7 +73,10 @@ tap btn_settings
 wait 0.1
 tap btn_upload
 wait 0.5
-expect-hidden msg_Box
+expect-shown msg_Box
+expect-text msg_text Your progress is saved at school ✓
+tap Ok_msg
+wait 0.1
 tap btn_delete
 tap Ok_msg
 wait 0.1
@@ -95,6 +98,10 @@ tap btn_settings
 wait 0.1
 tap btn_download
 expect-shown download_Box
+tap Ok_msg
+wait 0.5
+expect-shown msg_Box
+expect-text msg_text Your progress from school is back ✓
 tap Ok_msg
 wait 0.5
 expect-screen menu

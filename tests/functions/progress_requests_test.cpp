@@ -40,6 +40,8 @@ TEST_F(ProgressRequests, QuickTapsSendOneRequestPerButtonUntilItsAnswer) {
 
   http.requests[0].call->finish({}, "\"relatório salvo!\"", 200);
   frame();
+  ASSERT_TRUE(object("msg_Box").shown()) << "the upload says it worked";
+  ASSERT_TRUE(tap(QStringLiteral("Ok_msg")));
   ASSERT_TRUE(tap(QStringLiteral("btn_upload")));
   EXPECT_EQ(http.requests.size(), 3u) << "answered: the next tap sends again";
   download();

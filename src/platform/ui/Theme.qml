@@ -90,10 +90,13 @@ QtObject {
     readonly property string emoji: "Noto Color Emoji"
     readonly property real titleSize: 44 * u
     readonly property real headSize: 32 * u
-    readonly property real bodySize: 24 * u
-    readonly property real smallSize: 18 * u
-    // The least text size that reads on a phone (logical pixels: dp there).
+    // Never under the least sizes that read on a phone (logical pixels: dp
+    // there): 12 for any text, 14 for a text of sentences.
+    readonly property real bodySize: Math.max(leastReading, 24 * u)
+    readonly property real smallSize: Math.max(leastText, 18 * u)
+    readonly property real readingSize: Math.max(leastReading, smallSize)
     readonly property real leastText: 12
+    readonly property real leastReading: 14
 
     // Shapes
     readonly property real radius: 28 * u
