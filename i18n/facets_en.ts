@@ -142,6 +142,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <translation>Seconds left: %1</translation>
+    </message>
 </context>
 <context>
     <name>BackButton</name>
@@ -287,6 +291,10 @@
         <source>Words</source>
         <translation>Words</translation>
     </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
 </context>
 <context>
     <name>PartB</name>
@@ -334,6 +342,18 @@
     <message>
         <source>Part C · A day at Green School</source>
         <translation>Part C · A day at Green School</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Read more</source>
+        <translation>Read more</translation>
+    </message>
+    <message>
+        <source>Back to the stamps</source>
+        <translation>Back to the stamps</translation>
     </message>
 </context>
 <context>
@@ -472,6 +492,21 @@
     </message>
 </context>
 <context>
+    <name>WeekParty</name>
+    <message>
+        <source>You saw Pippa&apos;s whole week!</source>
+        <translation>You saw Pippa&apos;s whole week!</translation>
+    </message>
+    <message>
+        <source>Monday, Tuesday, Thursday, Friday and Sunday: you tapped every day.</source>
+        <translation>Monday, Tuesday, Thursday, Friday and Sunday: you tapped every day.</translation>
+    </message>
+    <message>
+        <source>Hooray!</source>
+        <translation>Hooray!</translation>
+    </message>
+</context>
+<context>
     <name>checkpoints</name>
     <message>
         <source>Checkpoints</source>
@@ -518,6 +553,10 @@
     <message>
         <source>The microphone is not allowed, so nothing was recorded. Allow it in the device&apos;s settings to record your voice.</source>
         <translation>The microphone is not allowed, so nothing was recorded. Allow it in the device&apos;s settings to record your voice.</translation>
+    </message>
+    <message>
+        <source>Recording... Tap to stop</source>
+        <translation>Recording... Tap to stop</translation>
     </message>
 </context>
 <context>
@@ -624,6 +663,30 @@
     <message>
         <source>Your e-mail cannot have / or \ in it. Please check it and try again.</source>
         <translation>Your e-mail cannot have / or \ in it. Please check it and try again.</translation>
+    </message>
+    <message>
+        <source>My school</source>
+        <translation>My school</translation>
+    </message>
+    <message>
+        <source>Kids club</source>
+        <translation>Kids club</translation>
+    </message>
+    <message>
+        <source>Online class</source>
+        <translation>Online class</translation>
+    </message>
+    <message>
+        <source>Summer camp</source>
+        <translation>Summer camp</translation>
+    </message>
+    <message>
+        <source>At home</source>
+        <translation>At home</translation>
+    </message>
+    <message>
+        <source>Partner school</source>
+        <translation>Partner school</translation>
     </message>
 </context>
 <context>

@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Tap to record yourself saying the word.</source>
-        <translation>Toque para gravar você falando a palavra.</translation>
+        <translation>Toque para gravar a palavra.</translation>
     </message>
     <message>
         <source>You are exploring without a profile, so your own words cannot be kept. Choose your profile or sign in on the first screen, then add your words!</source>
@@ -141,6 +141,10 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <translation>Segundos restantes: %1</translation>
     </message>
 </context>
 <context>
@@ -275,7 +279,8 @@
 <context>
     <name>PartA</name>
     <message>
-        <source>Part A · Amira&apos;s day</source><translation>Parte A · O dia da Amira</translation>
+        <source>Part A · Amira&apos;s day</source>
+        <translation>Parte A · O dia da Amira</translation>
     </message>
     <message>
         <source>Turn on the sentences that are true!</source>
@@ -286,6 +291,10 @@
         <source>Words</source>
         <translation>Palavras</translation>
     </message>
+    <message>
+        <source>Check</source>
+        <translation>Conferir</translation>
+    </message>
 </context>
 <context>
     <name>PartB</name>
@@ -294,7 +303,8 @@
         <translation>%1 de %2 encontradas</translation>
     </message>
     <message>
-        <source>Part B · At school</source><translation>Parte B · Na escola</translation>
+        <source>Part B · At school</source>
+        <translation>Parte B · Na escola</translation>
     </message>
     <message>
         <source>Find the school things!</source>
@@ -333,6 +343,18 @@
         <source>Part C · A day at Green School</source>
         <translation>Parte C · Um dia na Green School</translation>
     </message>
+    <message>
+        <source>Check</source>
+        <translation>Conferir</translation>
+    </message>
+    <message>
+        <source>Read more</source>
+        <translation>Ler mais</translation>
+    </message>
+    <message>
+        <source>Back to the stamps</source>
+        <translation>Voltar aos selos</translation>
+    </message>
 </context>
 <context>
     <name>PartCard</name>
@@ -360,7 +382,8 @@
         <translation>Você fez a lição inteira! Os quatro selos são seus! 🌍</translation>
     </message>
     <message>
-        <source>Part D · What do you do at school?</source><translation>Parte D · O que você faz na escola?</translation>
+        <source>Part D · What do you do at school?</source>
+        <translation>Parte D · O que você faz na escola?</translation>
     </message>
     <message>
         <source>Drag a word to each picture!</source>
@@ -413,7 +436,8 @@
 <context>
     <name>SpeakButton</name>
     <message>
-        <source>Listen</source><translation>Ouvir</translation>
+        <source>Listen</source>
+        <translation>Ouvir</translation>
     </message>
 </context>
 <context>
@@ -468,6 +492,21 @@
     </message>
 </context>
 <context>
+    <name>WeekParty</name>
+    <message>
+        <source>You saw Pippa&apos;s whole week!</source>
+        <translation>Você viu a semana inteira da Pippa!</translation>
+    </message>
+    <message>
+        <source>Monday, Tuesday, Thursday, Friday and Sunday: you tapped every day.</source>
+        <translation>Segunda, terça, quinta, sexta e domingo: você tocou em todos os dias.</translation>
+    </message>
+    <message>
+        <source>Hooray!</source>
+        <translation>Oba!</translation>
+    </message>
+</context>
+<context>
     <name>checkpoints</name>
     <message>
         <source>Checkpoints</source>
@@ -515,6 +554,10 @@
         <source>The microphone is not allowed, so nothing was recorded. Allow it in the device&apos;s settings to record your voice.</source>
         <translation>O microfone não está permitido, então nada foi gravado. Permita o microfone nas configurações do aparelho para gravar sua voz.</translation>
     </message>
+    <message>
+        <source>Recording... Tap to stop</source>
+        <translation>Gravando... Toque para parar</translation>
+    </message>
 </context>
 <context>
     <name>facets::CriaImagens</name>
@@ -544,7 +587,8 @@
 <context>
     <name>facets::myprogress</name>
     <message>
-        <source>Card %1</source><translation>Cartão %1</translation>
+        <source>Card %1</source>
+        <translation>Cartão %1</translation>
     </message>
 </context>
 <context>
@@ -619,6 +663,30 @@
     <message>
         <source>Your e-mail cannot have / or \ in it. Please check it and try again.</source>
         <translation>Seu e-mail não pode ter / ou \. Confira e tente de novo.</translation>
+    </message>
+    <message>
+        <source>My school</source>
+        <translation>Minha escola</translation>
+    </message>
+    <message>
+        <source>Kids club</source>
+        <translation>Clube infantil</translation>
+    </message>
+    <message>
+        <source>Online class</source>
+        <translation>Aula on-line</translation>
+    </message>
+    <message>
+        <source>Summer camp</source>
+        <translation>Colônia de férias</translation>
+    </message>
+    <message>
+        <source>At home</source>
+        <translation>Em casa</translation>
+    </message>
+    <message>
+        <source>Partner school</source>
+        <translation>Escola parceira</translation>
     </message>
 </context>
 <context>
@@ -695,7 +763,8 @@
         <translation>Checkpoints</translation>
     </message>
     <message>
-        <source>My progress</source><translation>Meu progresso</translation>
+        <source>My progress</source>
+        <translation>Meu progresso</translation>
     </message>
 </context>
 <context>
@@ -855,7 +924,8 @@ Toque em “Sou novo aqui” para começar!</translation>
         <translation>Trocar</translation>
     </message>
     <message>
-        <source>Sounds</source><translation>Sons</translation>
+        <source>Sounds</source>
+        <translation>Sons</translation>
     </message>
     <message>
         <source>On</source>
@@ -880,7 +950,8 @@ Toque em “Sou novo aqui” para começar!</translation>
         <translation>Tente de novo</translation>
     </message>
     <message>
-        <source>Skip</source><translation>Pular</translation>
+        <source>Skip</source>
+        <translation>Pular</translation>
     </message>
     <message>
         <source>Well done!</source>

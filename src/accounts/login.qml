@@ -43,17 +43,17 @@ ScreenBase {
             x: (screen.width - width) / 2
             y: placesTitle.y + placesTitle.height
                + (placeButtons.y - placesTitle.y - placesTitle.height - height) / 2
-            PlaceOption { objectName: "option0"; picture: "🏫"; label: "My school"; color: Theme.ocean
+            PlaceOption { objectName: "option0"; picture: "🏫"; label: qsTr("My school"); color: Theme.ocean
                           width: options.cellW; height: options.cellH; onClicked: controller.SelectItem(0) }
-            PlaceOption { objectName: "option1"; picture: "🧸"; label: "Kids club"; color: Theme.coral
+            PlaceOption { objectName: "option1"; picture: "🧸"; label: qsTr("Kids club"); color: Theme.coral
                           width: options.cellW; height: options.cellH; onClicked: controller.SelectItem(1) }
-            PlaceOption { objectName: "option2"; picture: "💻"; label: "Online class"; color: Theme.grape
+            PlaceOption { objectName: "option2"; picture: "💻"; label: qsTr("Online class"); color: Theme.grape
                           width: options.cellW; height: options.cellH; onClicked: controller.SelectItem(2) }
-            PlaceOption { objectName: "option3"; picture: "⛺"; label: "Summer camp"; color: Theme.leaf
+            PlaceOption { objectName: "option3"; picture: "⛺"; label: qsTr("Summer camp"); color: Theme.leaf
                           width: options.cellW; height: options.cellH; onClicked: controller.SelectItem(3) }
-            PlaceOption { objectName: "option4"; picture: "🏠"; label: "At home"; color: Theme.mint
+            PlaceOption { objectName: "option4"; picture: "🏠"; label: qsTr("At home"); color: Theme.mint
                           width: options.cellW; height: options.cellH; onClicked: controller.SelectItem(4) }
-            PlaceOption { objectName: "option5"; picture: "🤝"; label: "Partner school"; color: Theme.sun
+            PlaceOption { objectName: "option5"; picture: "🤝"; label: qsTr("Partner school"); color: Theme.sun
                           width: options.cellW; height: options.cellH; onClicked: controller.SelectItem(5) }
         }
         Row {

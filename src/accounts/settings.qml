@@ -24,13 +24,13 @@ ScreenBase {
         height: column.implicitHeight + 90 * Theme.u
         anchors.horizontalCenter: parent.horizontalCenter
         // Centred below the title on tall screens.
-        y: Math.max(150 * Theme.u, (screen.height - height) / 2)
+        y: Math.max(125 * Theme.u, (screen.height - height) / 2)
         Column {
             id: column
             anchors.horizontalCenter: parent.horizontalCenter
             y: 40 * Theme.u
             width: card.width - 100 * Theme.u
-            spacing: 22 * Theme.u
+            spacing: 16 * Theme.u
             Row {
                 spacing: 28 * Theme.u
                 Rectangle {
@@ -60,32 +60,52 @@ ScreenBase {
                         objectName: "app_version"
                         color: Theme.inkSoft
                     }
+                    // The language of the app's texts; the choice shows at once.
+                    Row {
+                        spacing: 18 * Theme.u
+                        Body {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "🗣️ " + qsTr("Language")
+                            font.bold: true
+                            color: Theme.inkSoft
+                        }
+                        Repeater {
+                            // Each language is named in itself.
+                            model: [["lang_auto", qsTr("Like the device")], ["lang_pt", "Português"], ["lang_en", "English"]]
+                            FButton {
+                                required property var modelData
+                                required property int index
+                                objectName: modelData[0]
+                                text: modelData[1]
+                                size: Theme.bodySize * 0.85
+                                color: controller.language === index ? Theme.ocean : Theme.neutral
+                                checked: controller.language === index
+                                Accessible.checked: checked
+                                onClicked: controller.ChooseLanguage(index)
+                            }
+                        }
+                    }
                 }
             }
-            // The language of the app's texts; the choice shows at once.
+            // The short sounds of answers and stamps, on this device.
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 18 * Theme.u
+                SoundSwitch { id: sounds }
                 Body {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "🗣️ " + qsTr("Language")
+                    text: (sounds.on ? "🔊 " : "🔇 ") + qsTr("Sounds")
                     font.bold: true
                     color: Theme.inkSoft
                 }
-                Repeater {
-                    // Each language is named in itself.
-                    model: [["lang_auto", qsTr("Like the device")], ["lang_pt", "Português"], ["lang_en", "English"]]
-                    FButton {
-                        required property var modelData
-                        required property int index
-                        objectName: modelData[0]
-                        text: modelData[1]
-                        size: Theme.bodySize * 0.85
-                        color: controller.language === index ? Theme.ocean : Theme.neutral
-                        checked: controller.language === index
-                        Accessible.checked: checked
-                        onClicked: controller.ChooseLanguage(index)
-                    }
+                FButton {
+                    objectName: "btn_sounds"
+                    text: sounds.on ? qsTr("On") : qsTr("Off")
+                    size: Theme.bodySize * 0.85
+                    color: sounds.on ? Theme.leaf : Theme.neutral
+                    checked: sounds.on
+                    Accessible.checked: checked
+                    onClicked: sounds.Toggle()
                 }
             }
             Rectangle { width: column.width; height: 2 * Theme.u; color: Theme.divider }

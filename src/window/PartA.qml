@@ -79,7 +79,7 @@ Item {
             objectName: "Slots2"
             x: screen.w * 0.40 - width / 2; y: screen.h * 0.83 - height / 2
             width: 420 * screen.u; height: Theme.touch
-            FButton { objectName: "checkBtn"; anchors.centerIn: parent; text: "Check"; glyph: "✅"; color: Theme.leaf; onClicked: controller.checkBtn() }
+            FButton { objectName: "checkBtn"; anchors.centerIn: parent; text: qsTr("Check"); glyph: "✅"; color: Theme.leaf; onClicked: controller.checkBtn() }
         }
     }
 }

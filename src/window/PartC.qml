@@ -84,8 +84,8 @@ Item {
             Row {
                 anchors.centerIn: parent
                 spacing: 24 * screen.u
-                FButton { objectName: "checkBtn2"; text: "Check"; glyph: "✅"; color: Theme.leaf; onClicked: controller.checkBtn2() }
-                FButton { objectName: "btn_read_more"; text: "Read more"; glyph: "📖"; color: Theme.ocean; onClicked: controller.gotoNextScreen() }
+                FButton { objectName: "checkBtn2"; text: qsTr("Check"); glyph: "✅"; color: Theme.leaf; onClicked: controller.checkBtn2() }
+                FButton { objectName: "btn_read_more"; text: qsTr("Read more"); glyph: "📖"; color: Theme.ocean; onClicked: controller.gotoNextScreen() }
             }
         }
     }
@@ -120,7 +120,7 @@ Item {
             objectName: "Slots4"
             x: screen.w * 0.41 - width / 2; y: screen.h * 0.80 - height / 2
             width: 420 * screen.u; height: Theme.touch
-            FButton { objectName: "btn_done_reading"; anchors.centerIn: parent; text: "Back to the stamps"; glyph: "⭐"; color: Theme.mint; onClicked: controller.BacktoMenu() }
+            FButton { objectName: "btn_done_reading"; anchors.centerIn: parent; text: qsTr("Back to the stamps"); glyph: "⭐"; color: Theme.mint; onClicked: controller.BacktoMenu() }
         }
     }
 }
