@@ -138,7 +138,8 @@ double pixelSize(QQuickItem* t) {
     if (full > t->width() && full > 0)
       px = std::max(px * t->width() / full, t->property("minimumPixelSize").toDouble());
   }
-  return px;
+  // As drawn: scaled with its ancestors.
+  return px * (t->mapToScene(QPointF(0, 1)).y() - t->mapToScene(QPointF(0, 0)).y());
 }
 
 bool isReading(QQuickItem* t) {
@@ -281,8 +282,9 @@ class Inspector {
     QQuickItem* t = e.item;
     const QString text = t->property("text").toString();
     if (text.trimmed().isEmpty() || t->width() <= 0) return;
-    const QRectF drawn = textRect(t);
-    if (hidden(e, drawn.center())) return;
+    const QRectF whole = textRect(t);
+    const QRectF drawn = whole.intersected(e.clip);
+    if (drawn.isEmpty() || hidden(e, drawn.center())) return;
     const bool words = hasLetters(text);
     const QString name = nameOf(t);
     if (words) {
@@ -291,11 +293,16 @@ class Inspector {
       if (cw > t->width() + kSlack || ch > t->height() + kSlack)
         add(QStringLiteral("cut text"), name + QStringLiteral(" needs %1×%2 in a box of %3×%4").arg(cw, 0, 'f', 0).arg(ch, 0, 'f', 0).arg(t->width(), 0, 'f', 0).arg(t->height(), 0, 'f', 0));
     }
-    if (const QQuickItem* box = boxOf(t); box && !within(drawn, box->mapRectToScene(QRectF(0, 0, box->width(), box->height()))))
+    // A badge may hang off its box; words may not. A scrolled list's
+    // rows leave the box around the list.
+    const QQuickItem* box = words ? boxOf(t) : nullptr;
+    if (box && !(e.scroller && isAncestor(box, e.scroller)) && !within(whole, box->mapRectToScene(QRectF(0, 0, box->width(), box->height()))))
       add(QStringLiteral("cut text"), name + QStringLiteral(" runs out of its box ") + nameOf(box));
-    if (!e.scroller && within(drawn, frame_) && !within(drawn, e.clip))
-      add(QStringLiteral("cut text"), name + QStringLiteral(" is clipped: ") + size(drawn.intersected(e.clip)) + QStringLiteral(" of ") + size(drawn));
-    if (!e.scroller && !within(drawn, frame_)) add(QStringLiteral("outside"), name + QStringLiteral(" lies outside the window: ") + size(drawn));
+    // Rows cut at a list's edges come and go as it scrolls; but at the end
+    // of a list, its first row is whole, as on every other page.
+    if (within(whole, frame_) && drawn != whole && (!e.scroller || (atEnd(e.scroller) && whole.top() < e.clip.top() - kSlack)))
+      add(QStringLiteral("cut text"), name + QStringLiteral(" is clipped: ") + size(drawn) + QStringLiteral(" of ") + size(whole));
+    if (!within(whole, frame_)) add(QStringLiteral("outside"), name + QStringLiteral(" lies outside the window: ") + size(whole));
     if (words) {
       const double px = pixelSize(t);
       const double floor = isReading(t) ? floors_.reading : floors_.text;
@@ -303,6 +310,11 @@ class Inspector {
       checkContrast(e, drawn, name);
     }
     checkCovered(e, drawn, name);
+  }
+
+  static bool atEnd(const QQuickItem* list) {
+    const double y = list->property("contentY").toDouble(), h = list->property("contentHeight").toDouble();
+    return h > list->height() && y + list->height() >= h - kSlack;
   }
 
   // The surface a text is drawn on: its nearest filled or outlined
@@ -374,6 +386,7 @@ class Inspector {
         over = textRect(a.item).intersected(a.visible);
       } else if (is(a.item, "QQuickImage")) {
         if (a.item->property("status").toInt() != 1) continue;  // Image.Ready
+        if (!hasLetters(e.item->property("text").toString()) && within(drawn, a.visible)) continue;  // a picture over its placeholder
         over = a.visible;
       } else if (is(a.item, "QQuickRectangle")) {
         const std::optional<QColor> c = fillAt(a.item, a.rect.center());

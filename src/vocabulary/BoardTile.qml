@@ -69,7 +69,7 @@ Item {
                 color: Theme.ink
                 font.family: Theme.font
                 font.bold: true
-                font.pixelSize: tile.width * 0.1
+                font.pixelSize: Math.max(Theme.leastText, tile.width * 0.1)
             }
         }
     }

@@ -51,7 +51,11 @@ ScreenBase {
             anchors.bottomMargin: Theme.gap + more.height + 12 * Theme.u
             clip: true
             contentWidth: width
-            contentHeight: panel.height + 2 * Theme.gap
+            // Whole pages of rows: the button scrolls by a page, and the last
+            // page starts with a whole row as the others do.
+            readonly property real rowPitch: 132 * Theme.u + Theme.gap
+            readonly property real page: Math.max(1, Math.floor((height + Theme.gap) / rowPitch)) * rowPitch
+            contentHeight: Math.max(height, Math.ceil((panel.height + 2 * Theme.gap - height) / page) * page + height)
             boundsBehavior: Flickable.StopAtBounds
             Grid {
                 id: panel
@@ -67,6 +71,7 @@ ScreenBase {
             id: more
             objectName: "btn_more"
             list: list
+            step: list.page
             text: qsTr("More cards")
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height - height - 18 * Theme.u
