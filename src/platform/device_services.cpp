@@ -14,6 +14,7 @@
 #include <QSoundEffect>
 #include <QStandardPaths>
 
+#include "platform/audio_level.h"
 #include "platform/log.h"
 #include "platform/stage.h"
 
@@ -164,6 +165,7 @@ bool DeviceMicrophone::startDevice(int sampleRate, std::size_t maxSamples) {
   sampleRate_ = sampleRate;
   position_ = 0;
   framesRead_ = 0;
+  level_ = 0;
   input_ = source_->start();
   if (!input_) {
     log::write(QStringLiteral("<facets>microphone did not start (error %1)").arg(int(source_->error())));
@@ -191,6 +193,7 @@ void DeviceMicrophone::capture() {
   if (!input_ || !source_) return;
   const QAudioFormat format = source_->format();
   const QByteArray bytes = input_->readAll();
+  if (bytes.size() >= format.bytesPerFrame()) level_ = rmsLevel(bytes, format);
   const int frameBytes = format.bytesPerFrame();
   const int sampleBytes = format.bytesPerSample();
   if (frameBytes <= 0 || sampleBytes <= 0) return;
@@ -220,16 +223,19 @@ std::vector<float> DeviceMicrophone::stopDevice() {
     source_.reset();
   }
   input_ = nullptr;
+  level_ = 0;
   return std::move(captured_);
 }
 
 // --- speaker -----------------------------------------------------------------
 
-DeviceSpeaker::DeviceSpeaker() : effect_(std::make_unique<QSoundEffect>()) {}
+DeviceSpeaker::DeviceSpeaker() = default;
 DeviceSpeaker::~DeviceSpeaker() = default;
 
 void DeviceSpeaker::play(const QUrl& clip) {
   if (QMediaDevices::audioOutputs().isEmpty()) return;  // nothing to hear it on
+  // Made on the first sound: a QSoundEffect starts the media backend.
+  if (!effect_) effect_ = std::make_unique<QSoundEffect>();
   effect_->stop();
   if (effect_->source() != clip) effect_->setSource(clip);
   effect_->play();

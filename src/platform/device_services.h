@@ -41,6 +41,7 @@ class DeviceMicrophone : public Microphone {
  protected:
   bool startDevice(int sampleRate, std::size_t maxSamples) override;
   std::vector<float> stopDevice() override;
+  float deviceLevel() const override { return level_; }
   // Android: the RECORD_AUDIO permission, asked of the student when not yet
   // given. Elsewhere recording is allowed.
   void askDevice(std::function<void(bool granted)> done) override;
@@ -55,6 +56,7 @@ class DeviceMicrophone : public Microphone {
   int sampleRate_ = 0;
   double position_ = 0;  // in device frames, of the next sample kept
   qint64 framesRead_ = 0;
+  float level_ = 0;  // of the last chunk read
 };
 
 // The default output device.

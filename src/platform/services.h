@@ -153,6 +153,9 @@ class Microphone {
   bool hears() const { return started_ && (input_ || fromDevice_); }
   // The device is held (for tests of the device's release).
   bool deviceOpen() const { return fromDevice_ && !ended_; }
+  // How loud the device hears now, 0 (silence) ... 1 (full scale): the RMS
+  // of the last chunk it gave. 0 while nothing is captured from a device.
+  float level() const { return deviceOpen() ? deviceLevel() : 0.0f; }
 
  protected:
   // The device: starts capturing one channel at `sampleRate`, at most
@@ -164,6 +167,8 @@ class Microphone {
   }
   // Stops capturing, releases the device and gives what was captured.
   virtual std::vector<float> stopDevice() { return {}; }
+  // The RMS of the last chunk the device gave (see level()).
+  virtual float deviceLevel() const { return 0.0f; }
   // The system's own question; without one recording is allowed.
   virtual void askDevice(std::function<void(bool granted)> done) { done(true); }
 

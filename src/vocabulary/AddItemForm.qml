@@ -4,9 +4,10 @@ import Facets.Ui
 // The add-item form: a picture from the gallery, the word, a recording.
 // The board sets `busy` while a picked picture is being stored, then
 // `preview` (the stored picture) and `previewRotation`, or `failed`; and
-// `recording`, the file of the recording made. OK is offered once a
-// picture is chosen. Without a profile (`needsProfile`) the form only says
-// how to get one.
+// `recording`, the file of the recording made; while the microphone is on
+// (`listening`), `secondsLeft` and the input's `level` (RMS, 0 ... 1). OK is
+// offered once a picture is chosen. Without a profile (`needsProfile`) the
+// form only says how to get one.
 Item {
     id: form
     property bool busy: false
@@ -15,6 +16,9 @@ Item {
     property url preview
     property int previewRotation: 0
     property url recording
+    property bool listening: false
+    property int secondsLeft: 0
+    property real level: 0
     readonly property bool hasPicture: busy || String(preview).length > 0
     signal gallery()
     signal record()
@@ -128,7 +132,7 @@ Item {
             FButton {
                 objectName: "btn_record"
                 id: recordButton
-                readonly property bool recording: recordState.text.indexOf("Recording...") === 0
+                readonly property bool recording: form.listening
                 text: recording ? qsTr("Stop") : qsTr("Record")
                 glyph: recording ? "⏹️" : "🎙️"
                 color: Theme.coral
@@ -141,6 +145,56 @@ Item {
                 glyph: "▶️"
                 color: Theme.sun
                 onClicked: form.listen()
+            }
+        }
+        // While recording: the seconds left, and how loud the voice is.
+        Item {
+            width: parent.width
+            height: countdown.height
+            Rectangle {
+                id: countdown
+                objectName: "record_countdown"
+                visible: form.listening
+                property alias text: seconds.text
+                width: Theme.touch
+                height: width
+                radius: width / 2
+                color: Theme.coral
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("Seconds left: %1").arg(form.secondsLeft)
+                Text {
+                    id: seconds
+                    textFormat: Text.PlainText
+                    anchors.centerIn: parent
+                    text: String(form.secondsLeft)
+                    color: Theme.textOn(countdown.color)
+                    font.family: Theme.font
+                    font.bold: true
+                    font.pixelSize: Theme.headSize
+                }
+            }
+            Rectangle {
+                objectName: "record_meter"
+                visible: form.listening
+                // The level on a scale of decibels: -60 dBFS empty, 0 full.
+                readonly property real fill: Math.max(0, Math.min(1, 1 + 20 * Math.log10(form.level) / 60))
+                x: countdown.width + 16 * form.u
+                anchors.verticalCenter: countdown.verticalCenter
+                width: parent.width - x
+                height: 26 * form.u
+                radius: height / 2
+                color: Theme.paperTint
+                border.width: 2 * form.u
+                border.color: Theme.skyDeep
+                Rectangle {
+                    x: parent.border.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: parent.height - 2 * parent.border.width
+                    width: (parent.width - 2 * parent.border.width) * parent.fill
+                    radius: height / 2
+                    color: parent.fill > 0.92 ? Theme.coral : Theme.mint
+                    Behavior on width { NumberAnimation { duration: 90 } }
+                }
             }
         }
         Body {

@@ -48,6 +48,9 @@ class classroomObjs : public facets::Behaviour {
   // The recording's state label when no microphone heard anything.
   inline static const QString kNoMicrophoneText =
       QStringLiteral(QT_TRANSLATE_NOOP("classroomObjs", "No microphone was found, so nothing was recorded."));
+  // The recording's state label while it records.
+  inline static const QString kRecordingText =
+      QStringLiteral(QT_TRANSLATE_NOOP("classroomObjs", "Recording... Tap to stop"));
   // The recording's state label when the student did not allow the microphone.
   inline static const QString kMicrophoneRefusedText = QStringLiteral(QT_TRANSLATE_NOOP(
       "classroomObjs",
@@ -173,6 +176,8 @@ class classroomObjs : public facets::Behaviour {
   // Ends a recording whose clip is full or whose device was released (the
   // app went to the background).
   void watchRecording(float dt);
+  // The form's countdown and level meter, shown while `on`.
+  void showListening(bool on);
   // "userImg_" or "userAudio_", today's date and a random number.
   static std::string ownFileName(std::string_view prefix);
   void openBoard();

@@ -203,6 +203,9 @@ ScreenBase {
         property url preview
         property int previewRotation: 0
         property url recording
+        property bool listening: false
+        property int secondsLeft: 0
+        property real level: 0
         property bool made: false
         readonly property bool closesOnBack: visible
         function closeByBack() { controller.CancelForm() }
@@ -217,6 +220,9 @@ ScreenBase {
                 preview: popForm.preview
                 previewRotation: popForm.previewRotation
                 recording: popForm.recording
+                listening: popForm.listening
+                secondsLeft: popForm.secondsLeft
+                level: popForm.level
                 onGallery: controller.Additem()
                 onRecord: controller.SaveMic()
                 onListen: controller.PlayRecording()

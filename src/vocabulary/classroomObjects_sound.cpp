@@ -1,6 +1,8 @@
 // Recording the student's voice and playing the items' sounds.
 #include <QDate>
 #include <QPointer>
+#include <algorithm>
+#include <cmath>
 
 #include "core/data_files.h"
 #include "core/functions_class.h"
@@ -50,13 +52,15 @@ void classroomObjs::RecordMic() {
     text_record.setText(language::translate("classroomObjs", kNoMicrophoneText));
     return;
   }
-  text_record.setText(QStringLiteral("Recording... Click to stop"));
+  text_record.setText(language::translate("classroomObjs", kRecordingText));
   recordedFor_ = 0;
+  showListening(true);
   ++qtd_clips;
 }
 
 void classroomObjs::StopMic() {
   myClip = services().microphone->stop();
+  showListening(false);
   if (!myClip.heard) {
     // A silent clip is no recording of the student's voice.
     text_record.setText(language::translate("classroomObjs", kNoMicrophoneText));
@@ -69,7 +73,19 @@ void classroomObjs::StopMic() {
 void classroomObjs::watchRecording(float dt) {
   if (AudioFile != 1) return;
   recordedFor_ += dt;
-  if (recordedFor_ >= float(kRecordingSeconds) || !services().microphone->recording()) finishRecording();
+  if (recordedFor_ >= float(kRecordingSeconds) || !services().microphone->recording()) {
+    finishRecording();
+    return;
+  }
+  showListening(true);
+}
+
+// The form's countdown (whole seconds left, 10 at the start) and level meter.
+void classroomObjs::showListening(bool on) {
+  const int left = on ? int(std::ceil(float(kRecordingSeconds) - recordedFor_)) : 0;
+  pop_form.setProperty("listening", on);
+  pop_form.setProperty("secondsLeft", std::clamp(left, 0, kRecordingSeconds));
+  pop_form.setProperty("level", on ? double(services().microphone->level()) : 0.0);
 }
 
 void classroomObjs::finishRecording() {

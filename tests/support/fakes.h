@@ -82,11 +82,13 @@ class FakePicker : public Picker {
 };
 
 // Without `withDevice`, a machine without a microphone; with it, a device
-// that hears a steady tone for 0.1 s (then the clip is silence).
+// that hears a steady tone for 0.1 s (then the clip is silence), at the
+// loudness `heardLevel` says while it records.
 class FakeMicrophone : public Microphone {
  public:
   bool hasDevice() const override { return withDevice; }
   bool withDevice = false;
+  float heardLevel = 0;
   // With `asksPermission`, the system's question stays open until answer().
   bool asksPermission = false;
   int asked = 0;
@@ -107,6 +109,7 @@ class FakeMicrophone : public Microphone {
     return withDevice;
   }
   std::vector<float> stopDevice() override { return std::vector<float>(heard_, 0.25f); }
+  float deviceLevel() const override { return heardLevel; }
 
  private:
   std::size_t heard_ = 0;

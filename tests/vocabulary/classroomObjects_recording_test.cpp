@@ -35,7 +35,7 @@ TEST_F(RecordingTest, StoppingAfterThreeSecondsStillWritesTheWholeTenSecondClip)
   const Node label = object(QStringLiteral("text_record"));
   ASSERT_TRUE(tap(QStringLiteral("btn_record")));
   EXPECT_EQ(board()->AudioFile, 1);
-  EXPECT_EQ(label.text(), QStringLiteral("Recording... Click to stop"));
+  EXPECT_EQ(label.text(), QStringLiteral("Recording... Tap to stop"));
   step(3);
   ASSERT_TRUE(tap(QStringLiteral("btn_record")));
   EXPECT_EQ(board()->AudioFile, 0);
@@ -49,6 +49,57 @@ TEST_F(RecordingTest, StoppingAfterThreeSecondsStillWritesTheWholeTenSecondClip)
   EXPECT_EQ(qFromLittleEndian<quint32>(wav.constData() + 24), 44100u);  // at 44100 Hz
   EXPECT_EQ(sampleAt(wav, 0), 8191);                                    // what the device heard,
   EXPECT_EQ(wav.mid(44 + 4410 * 2), QByteArray((441000 - 4410) * 2, '\0'));  // then silence
+}
+
+TEST_F(RecordingTest, TheCountdownStepsDownEachSecondUntilTheClipIsFull) {
+  microphone.withDevice = true;
+  const Node countdown = object(QStringLiteral("record_countdown"));
+  EXPECT_FALSE(countdown.shown());
+  ASSERT_TRUE(tap(QStringLiteral("btn_record")));
+  EXPECT_TRUE(countdown.shown());
+  EXPECT_EQ(countdown.text(), QStringLiteral("10"));
+  const struct {
+    double at;  // seconds since the tap
+    const char* shows;
+  } steps[] = {{0.5, "10"}, {1.05, "9"}, {2.5, "8"}, {4.05, "6"}, {8.5, "2"}, {9.5, "1"}};
+  double now = 0;
+  for (const auto& s : steps) {
+    step(s.at - now);
+    now = s.at;
+    EXPECT_EQ(countdown.text(), QString::fromLatin1(s.shows)) << s.at;
+    EXPECT_TRUE(countdown.shown()) << s.at;
+  }
+  step(10.1 - now);  // the clip is full: the recording ends by itself
+  EXPECT_EQ(board()->AudioFile, 0);
+  EXPECT_FALSE(countdown.shown());
+  EXPECT_EQ(object(QStringLiteral("text_record")).text(), QStringLiteral("Recording Done!"));
+
+  ASSERT_TRUE(tap(QStringLiteral("btn_record")));  // a new recording counts from 10 again
+  EXPECT_EQ(countdown.text(), QStringLiteral("10"));
+  step(3.05);
+  ASSERT_TRUE(tap(QStringLiteral("btn_record")));  // stopped early
+  EXPECT_FALSE(countdown.shown());
+}
+
+TEST_F(RecordingTest, TheMeterFollowsWhatTheMicrophoneHearsOnAScaleOfDecibels) {
+  microphone.withDevice = true;
+  const Node meter = object(QStringLiteral("record_meter"));
+  const auto fill = [&] { return meter.property("fill").toDouble(); };
+  ASSERT_TRUE(tap(QStringLiteral("btn_record")));
+  const struct {
+    float rms;
+    double fill;  // -60 dBFS and under empty, full scale full
+  } levels[] = {{0.1f, 2.0 / 3}, {0.0f, 0}, {1.0f, 1}, {0.01f, 1.0 / 3}, {0.0005f, 0}, {0.5f, 0.8997}};
+  for (const auto& l : levels) {
+    microphone.heardLevel = l.rms;
+    frame();
+    EXPECT_TRUE(meter.shown()) << l.rms;
+    EXPECT_NEAR(fill(), l.fill, 1e-3) << l.rms;
+  }
+  ASSERT_TRUE(tap(QStringLiteral("btn_record")));
+  EXPECT_FALSE(meter.shown());
+  frame();
+  EXPECT_DOUBLE_EQ(fill(), 0);  // nothing is heard once the microphone is off
 }
 
 TEST_F(RecordingTest, WithoutAMicrophoneNothingIsRecordedAndTheFormSaysSo) {
@@ -79,7 +130,7 @@ TEST_F(RecordingTest, TheMicrophoneIsAskedForBeforeTheFirstRecordingAndARefusalI
   microphone.answer(true);
   EXPECT_TRUE(microphone.recording());
   EXPECT_EQ(board()->AudioFile, 1);
-  EXPECT_EQ(label.text(), QStringLiteral("Recording... Click to stop"));
+  EXPECT_EQ(label.text(), QStringLiteral("Recording... Tap to stop"));
   ASSERT_TRUE(tap(QStringLiteral("btn_record")));
   EXPECT_EQ(label.text(), QStringLiteral("Recording Done!"));
 
