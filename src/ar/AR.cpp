@@ -1,5 +1,9 @@
 #include "ar/AR.h"
 
+#include <algorithm>
+
+#include "ar/pure/reactions.h"
+#include "core/cues.h"
 #include "core/pure/data_model.h"
 
 namespace facets {
@@ -7,6 +11,7 @@ namespace facets {
 void RA::start() {
   ArActivity::start();
   info = object(QStringLiteral("info"));
+  party_ = object(QStringLiteral("week_party"));
 }
 
 // The page's first frame compiles its pipelines (under software rendering
@@ -31,5 +36,19 @@ void RA::closeInfo() { info.hide(); }
 void RA::Click_RA2() { leave(QStringLiteral("AR2")); }
 
 void RA::GotoMenu2() { leave(QStringLiteral("menu")); }
+
+void RA::dayTapped(const ar::Reaction& day) {
+  const auto& week = ar::reactions::week();
+  if (std::find(week.begin(), week.end(), &day) == week.end()) return;
+  const bool wasDone = weekDone();
+  daysTapped_.insert(&day);
+  if (wasDone || !weekDone()) return;
+  party_.show();
+  cues::play(cues::Cue::Stamp);
+}
+
+bool RA::weekDone() const { return daysTapped_.size() == ar::reactions::week().size(); }
+
+void RA::closeParty() { party_.hide(); }
 
 }  // namespace facets

@@ -58,6 +58,11 @@ ScreenBase {
         onClose: controller.closeInfo()
     }
 
+    WeekParty {
+        objectName: "week_party"
+        onClose: controller.closeParty()
+    }
+
     IntroPanel {
         objectName: "grp_intro"
         picture: "👧📅"

@@ -3,6 +3,7 @@
 #include <QVector3D>
 #include <string>
 
+#include "ar/AR.h"
 #include "ar/pure/reactions.h"
 #include "platform/log.h"
 
@@ -17,7 +18,10 @@ void DayReaction::start() {
   host().onClicked(this, [this] { tapped(); });
 }
 
-void DayReaction::tapped() { tasks().start(run(&reaction())); }
+void DayReaction::tapped() {
+  tasks().start(run(&reaction()));
+  if (RA* week = component<RA>()) week->dayTapped(reaction());
+}
 
 Task DayReaction::run(const ar::Reaction* r) {
   for (const ar::ReactionPhase& phase : r->phases) {

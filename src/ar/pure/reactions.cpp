@@ -56,6 +56,11 @@ const Reaction& sunday() {
   return r;
 }
 
+const std::vector<const Reaction*>& week() {
+  static const std::vector<const Reaction*> days{&monday(), &tuesday(), &thursday(), &friday(), &sunday()};
+  return days;
+}
+
 }  // namespace reactions
 
 double duration(const Reaction& reaction) {

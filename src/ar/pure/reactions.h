@@ -32,6 +32,8 @@ const Reaction& tuesday();   // click_tuesday: R2, Pippa turns and washes the di
 const Reaction& thursday();  // click_thursday: R3
 const Reaction& friday();    // click_friday2: R4, the chess board's animation
 const Reaction& sunday();    // click_sunday: R5
+// The five days of the week scenes, Monday first.
+const std::vector<const Reaction*>& week();
 }  // namespace reactions
 
 // Seconds from the tap to the last phase.
