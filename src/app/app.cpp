@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <atomic>
 
 #include "app/automation.h"
 #include "app/layout_report.h"
@@ -89,6 +90,7 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
   onBackground(window, &window, [&real] { real.microphone().end(); });
 
   int exitCode = 0;
+  std::atomic<bool> frameShown = false;  // set on the render thread
   {
     Stage stage(engine, window, screenTable());
     // Android may end an app in the background: the running time and the
@@ -110,11 +112,15 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
         qCritical("%s", qPrintable(why));
         return 2;
       }
+      // The run ends once the window has shown a frame, so that a script of
+      // checks alone still times a start up to what the student sees.
+      QObject::connect(&window, &QQuickWindow::frameSwapped, &app, [&] { frameShown = true; }, Qt::DirectConnection);
       driver.setBeforeFrame([&](double dt) {
         if (automation->step(dt)) return;
         exitCode = automation->failed() ? 1 : 0;
         driver.stop();
-        app.exit(exitCode);
+        if (frameShown) return app.exit(exitCode);
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &app, [&] { app.exit(exitCode); }, Qt::QueuedConnection);
       });
     }
     QObject::connect(&window, &QWindow::visibleChanged, &app, [&](bool visible) {
