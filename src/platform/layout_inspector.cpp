@@ -209,10 +209,10 @@ bool isOpaqueSurface(const Entry& e) {
 class Inspector {
  public:
   Inspector(QQuickWindow& w, const Floors& floors) : window_(w), floors_(floors), frame_(0, 0, w.width(), w.height()) {
-    collect(w.contentItem(), frame_, 1.0, nullptr, all_);
-    const double area = frame_.width() * frame_.height();
+    // Only clipping ancestors clip: what lies beyond the window is told.
+    collect(w.contentItem(), QRectF(-1e6, -1e6, 2e6, 2e6), 1.0, nullptr, all_);
     for (const Entry& e : all_)
-      if (takesTaps(e.item) && e.visible.width() * e.visible.height() >= 0.9 * area) lastCatcher_ = std::max(lastCatcher_, e.order);
+      if (takesTaps(e.item) && isCatcher(e)) lastCatcher_ = std::max(lastCatcher_, e.order);
   }
 
   std::vector<Finding> run() {
@@ -258,7 +258,8 @@ class Inspector {
 
  private:
   bool isCatcher(const Entry& e) const {
-    return e.visible.width() * e.visible.height() >= 0.9 * frame_.width() * frame_.height();
+    const QRectF shown = e.visible.intersected(frame_);
+    return shown.width() * shown.height() >= 0.9 * frame_.width() * frame_.height();
   }
   // Whether a control painted later takes every tap this one would.
   bool swallowed(const Entry& e) const {

@@ -1,0 +1,141 @@
+// The layout checks over small scenes, each with one fault or none.
+#include "platform/layout_inspector.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
+
+namespace facets::layout {
+namespace {
+
+struct Scene {
+  const char* name;
+  const char* qml;   // the items of a 400×300 white window
+  const char* kind;  // the one kind of finding expected, "" for none
+  const char* what;  // a part of its text
+};
+
+const Scene kScenes[] = {
+    {"clean", R"(
+      MouseArea { objectName: "a"; x: 10; y: 10; width: 100; height: 50 }
+      MouseArea { objectName: "b"; x: 120; y: 10; width: 100; height: 50 }
+      Text { x: 10; y: 100; width: 300; text: "Fits well"; color: "#2B2D42"; font.pixelSize: 16 })",
+     "", ""},
+    {"controls overlapping", R"(
+      MouseArea { objectName: "a"; x: 10; y: 10; width: 100; height: 50 }
+      MouseArea { objectName: "b"; x: 80; y: 30; width: 100; height: 50 })",
+     "overlap", "a and b"},
+    {"a control on a larger tap surface", R"(
+      MouseArea { objectName: "surface"; x: 10; y: 10; width: 300; height: 200 }
+      MouseArea { objectName: "button"; x: 40; y: 40; width: 100; height: 50 })",
+     "", ""},
+    {"controls behind a catcher of the whole window", R"(
+      MouseArea { objectName: "a"; x: 10; y: 10; width: 100; height: 50 }
+      MouseArea { objectName: "b"; x: 80; y: 30; width: 100; height: 50 }
+      MouseArea { objectName: "veil"; anchors.fill: parent })",
+     "", ""},
+    {"a text wider than its box", R"(
+      Text { objectName: "t"; x: 10; y: 10; width: 60; text: "A sentence much too long"; font.pixelSize: 16 })",
+     "cut text", "needs"},
+    {"a word running out of its chip", R"(
+      Rectangle { x: 10; y: 10; width: 60; height: 30; color: "white"; border.width: 1
+        Text { x: 5; text: "grandmother"; font.pixelSize: 16 } })",
+     "cut text", "runs out of its box"},
+    {"a control outside the window", R"(
+      MouseArea { objectName: "edge"; x: 350; y: 10; width: 100; height: 50 })",
+     "outside", "edge"},
+    {"a small word", R"(
+      Text { x: 10; y: 10; text: "tiny"; font.pixelSize: 10 })",
+     "small text", "under 12"},
+    {"a sentence under the reading size", R"(
+      Text { x: 10; y: 10; width: 380; wrapMode: Text.WordWrap; font.pixelSize: 13
+             text: "Amira walks to school every morning with her brother." })",
+     "small text", "under 14"},
+    {"grey on white", R"(
+      Text { x: 10; y: 10; text: "Faint"; color: "#999999"; font.pixelSize: 16 })",
+     "contrast", "2.85:1"},
+    {"ink under a white veil", R"(
+      Text { x: 10; y: 10; text: "Veiled"; color: "#2B2D42"; font.pixelSize: 16 }
+      Rectangle { x: 0; y: 0; width: 200; height: 60; color: "#66FFFFFF" })",
+     "contrast", "Veiled"},
+    {"white on a coral fill", R"(
+      Rectangle { x: 10; y: 10; width: 200; height: 60; color: "#FF6B6B"
+        Text { anchors.centerIn: parent; text: "Go"; color: "white"; font.pixelSize: 16 } })",
+     "contrast", "Go"},
+    {"a text a later card half covers", R"(
+      Text { x: 10; y: 10; text: "Under"; font.pixelSize: 16 }
+      Rectangle { x: 45; y: 0; width: 100; height: 60; color: "#DFF3FF" })",
+     "covered", "Under"},
+};
+
+class LayoutChecks : public ::testing::TestWithParam<Scene> {};
+
+TEST_P(LayoutChecks, FindOnlyTheFault) {
+  const Scene& scene = GetParam();
+  QQmlEngine engine;
+  QQmlComponent component(&engine);
+  component.setData(QByteArray("import QtQuick\nItem {\n") + scene.qml + "\n}\n", QUrl());
+  QQuickWindow window;
+  window.setColor(Qt::white);
+  window.resize(400, 300);
+  std::unique_ptr<QObject> root(component.createWithInitialProperties({}, nullptr));
+  ASSERT_TRUE(root) << component.errorString().toStdString();
+  auto* item = qobject_cast<QQuickItem*>(root.get());
+  item->setParentItem(window.contentItem());
+  item->setSize(QSizeF(400, 300));
+
+  const std::vector<Finding> found = inspect(window);
+  std::string all;
+  for (const Finding& f : found) all += (f.kind + QStringLiteral(": ") + f.what + QLatin1Char('\n')).toStdString();
+  if (std::string(scene.kind).empty()) {
+    EXPECT_TRUE(found.empty()) << all;
+    return;
+  }
+  ASSERT_EQ(found.size(), 1u) << all;
+  EXPECT_EQ(found[0].kind, QLatin1String(scene.kind)) << all;
+  EXPECT_TRUE(found[0].what.contains(QLatin1String(scene.what))) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, LayoutChecks, ::testing::ValuesIn(kScenes), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& c : n)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return n;
+});
+
+TEST(LayoutChecks, ContrastIsTheRatioOfRelativeLuminances) {
+  EXPECT_NEAR(contrastRatio(0x000000, 0xFFFFFF), 21.0, 1e-9);
+  EXPECT_NEAR(contrastRatio(0xFFFFFF, 0xFFFFFF), 1.0, 1e-9);
+  EXPECT_NEAR(contrastRatio(0x999999, 0xFFFFFF), 2.85, 0.01);
+}
+
+// The control that takes a tap, and the controls covered there too.
+TEST(LayoutChecks, TheTapTargetIsTheTopmostControlUnderThePoint) {
+  QQmlEngine engine;
+  QQmlComponent component(&engine);
+  component.setData(R"(import QtQuick
+Item {
+  MouseArea { objectName: "below"; x: 0; y: 0; width: 200; height: 100 }
+  Rectangle { objectName: "card"; x: 0; y: 0; width: 200; height: 100
+    MouseArea { objectName: "above"; anchors.fill: parent; Text { text: "Back" } } }
+})",
+                    QUrl());
+  QQuickWindow window;
+  window.resize(400, 300);
+  std::unique_ptr<QObject> root(component.create());
+  ASSERT_TRUE(root) << component.errorString().toStdString();
+  qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+  const std::optional<Target> t = tapTargetAt(window, QPointF(50, 50));
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->item->objectName(), QStringLiteral("above"));
+  EXPECT_EQ(t->label, QStringLiteral("Back"));
+  EXPECT_EQ(controlsAt(window, QPointF(50, 50)).size(), 2u);
+  EXPECT_FALSE(tapTargetAt(window, QPointF(300, 200)));
+}
+
+}  // namespace
+}  // namespace facets::layout
