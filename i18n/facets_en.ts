@@ -447,10 +447,6 @@
         <translation>Window to the World</translation>
     </message>
     <message>
-        <source>Open a part and win its stamp! 🌍</source>
-        <translation>Open a part and win its stamp! 🌍</translation>
-    </message>
-    <message>
         <source>Amira&apos;s day</source>
         <translation>Amira&apos;s day</translation>
     </message>
@@ -489,6 +485,11 @@
     <message>
         <source>A day with Amal</source>
         <translation>A day with Amal</translation>
+    </message>
+    <message>
+        <source>Open a part and win its stamp!</source>
+        <translation>Open a part and win its stamp!</translation>
+        <extra-spoken>instruction</extra-spoken>
     </message>
 </context>
 <context>

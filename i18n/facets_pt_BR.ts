@@ -447,10 +447,6 @@
         <translation>Janela para o mundo</translation>
     </message>
     <message>
-        <source>Open a part and win its stamp! 🌍</source>
-        <translation>Abra uma parte e ganhe o selo dela! 🌍</translation>
-    </message>
-    <message>
         <source>Amira&apos;s day</source>
         <translation>O dia da Amira</translation>
     </message>
@@ -489,6 +485,11 @@
     <message>
         <source>A day with Amal</source>
         <translation>Um dia com a Amal</translation>
+    </message>
+    <message>
+        <source>Open a part and win its stamp!</source>
+        <translation>Abra uma parte e ganhe o selo dela!</translation>
+        <extra-spoken>instruction</extra-spoken>
     </message>
 </context>
 <context>

@@ -26,10 +26,17 @@ Item {
         text: qsTr("Window to the World")
     }
     Body {
+        id: instruction
         anchors.horizontalCenter: parent.horizontalCenter
         y: 84 * screen.u
-        text: qsTr("Open a part and win its stamp! 🌍")
+        //~ spoken instruction
+        text: qsTr("Open a part and win its stamp!") + " 🌍"
         color: Theme.inkSoft
+    }
+    SpeakButton {
+        says: instruction.text
+        x: instruction.x + instruction.width + 12 * screen.u
+        y: instruction.y + (instruction.height - height) / 2
     }
 
     readonly property real cardW: screen.w * 0.15

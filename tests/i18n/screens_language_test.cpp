@@ -181,11 +181,15 @@ TEST_F(ScreensLanguageTest, TheSpeakerSaysTheInstructionInTheLanguageShown) {
     ASSERT_TRUE(tap(QStringLiteral("btn_skip")));
     ASSERT_TRUE(tap(QStringLiteral("clickLabel1")));
     speaker.played.clear();
+    // The speaker of Part A's panel.
+    QQuickItem* panel = nullptr;
     QQuickItem* button = nullptr;
     std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
       for (QQuickItem* child : item->childItems()) {
-        if (child->isVisible() && child->property("speaksText").toBool()) button = child;
-        if (child->isVisible() && !button) find(child);
+        if (!child->isVisible() || button) continue;
+        if (child->objectName() == QLatin1String("Activity1")) panel = child;
+        if (panel && child->property("speaksText").toBool()) button = child;
+        find(child);
       }
     };
     find(window->contentItem());
