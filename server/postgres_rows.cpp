@@ -57,7 +57,8 @@ class PostgresRowWriter final : public RowWriter {
       conn_ = *static_cast<PGconn* const*>(handle.constData());
     if (!conn_) throw StoreError("save progress: no PostgreSQL handle");
     prepare(kUpsertName, upsert);
-    prepare(kHistoryName, history);
+    if (!history.isEmpty()) prepare(kHistoryName, history);
+    withHistory_ = history.isEmpty();
   }
 
   // Within the transaction the store began: every statement of the rows,
@@ -70,11 +71,13 @@ class PostgresRowWriter final : public RowWriter {
       const std::size_t to = std::min(rows.size(), from + kRowsPerSync);
       int sent = 0;
       for (std::size_t i = from; i < to; ++i) {
-        if (!send(kUpsertName, upsertParameters(rows[i])) || !send(kHistoryName, historyParameters(rows[i]))) {
+        Parameters& upsert = upsertParameters(rows[i]);
+        if (withHistory_) upsert.add(historyDay(rows[i]));
+        if (!send(kUpsertName, upsert) || (!withHistory_ && !send(kHistoryName, historyParameters(rows[i])))) {
           error = PQerrorMessage(conn_);
           break;
         }
-        sent += 2;
+        sent += withHistory_ ? 1 : 2;
       }
       if (PQpipelineSync(conn_) != 1) {
         fail("save progress: " + std::string(PQerrorMessage(conn_)));
@@ -144,6 +147,7 @@ class PostgresRowWriter final : public RowWriter {
   [[noreturn]] static void fail(const std::string& what) { throw StoreError(what); }
 
   PGconn* conn_ = nullptr;
+  bool withHistory_ = false;  // the upsert writes the history entry too
   Parameters parameters_;
 };
 

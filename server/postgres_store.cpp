@@ -51,6 +51,7 @@ SqlDialect postgresDialect(const PostgresSettings& settings) {
   d.caseless = [](const QString& e) { return QStringLiteral("lower(%1 COLLATE \"C\")").arg(e); };
   d.formatInteger = QStringLiteral("%s");
   d.rowWriter = postgresRowWriter;
+  d.upsertReturnsRow = true;
   return d;
 }
 

@@ -24,7 +24,21 @@ enum Statement : int {
   kSessionPurge,
   kSessionEnd,
   kHistory,
+  kUpsertWithHistory,
 };
+
+// After the upsert, from its row in `from`: the day's entry starts from the
+// time booked before its first upload and follows the day's last one. Its
+// first value is the day.
+QString historyInsert(const QString& from) {
+  return QStringLiteral(
+             "INSERT INTO progress_history (progress_id, day, spent_before, spent, stamps, cards, "
+             "screens) SELECT id, ?, seconds_spent - last_added, seconds_spent, %1, %2, %3 FROM %4 "
+             "ON CONFLICT (progress_id, day) DO UPDATE SET "
+             "spent = excluded.spent, stamps = excluded.stamps, cards = excluded.cards, "
+             "screens = excluded.screens")
+      .arg(stampsSql({}), cardsSql({}), screensSql({}), from);
+}
 
 // The first schema step of the report's history and teachers.
 constexpr int kReportSchemaStep = 3;
@@ -252,16 +266,12 @@ QString SqlStore::sqlFor(int statement) const {
              counterColumns(QStringLiteral("%1 = excluded.%1")) +
              QStringLiteral(", seconds_spent = progress.seconds_spent + %1, last_added = %1")
                  .arg(bookedSecondsSql(QStringLiteral("progress."), QStringLiteral("excluded.")));
-    case kHistory:
-      // After the upsert: the day's entry starts from the time booked before
-      // its first upload and follows the day's last one.
-      return QStringLiteral(
-                 "INSERT INTO progress_history (progress_id, day, spent_before, spent, stamps, cards, "
-                 "screens) SELECT id, ?, seconds_spent - last_added, seconds_spent, %1, %2, %3 FROM progress "
-                 "WHERE matricula = ? AND email = ? ON CONFLICT (progress_id, day) DO UPDATE SET "
-                 "spent = excluded.spent, stamps = excluded.stamps, cards = excluded.cards, "
-                 "screens = excluded.screens")
-          .arg(stampsSql({}), cardsSql({}), screensSql({}));
+    case kHistory: return historyInsert(QStringLiteral("progress WHERE matricula = ? AND email = ?"));
+    case kUpsertWithHistory:
+      // The history entry from the row the upsert returns: one statement,
+      // no second lookup; its values are the upsert's, then the day.
+      return QStringLiteral("WITH up AS (") + sqlFor(kUpsert) + QStringLiteral(" RETURNING *) ") +
+             historyInsert(QStringLiteral("up"));
     case kSessionFind: return QStringLiteral("SELECT expires_at FROM report_sessions WHERE key = ?");
     case kSessionAdd: return QStringLiteral("INSERT INTO report_sessions (key, expires_at) VALUES (?, ?)");
     case kSessionPurge: return QStringLiteral("DELETE FROM report_sessions WHERE expires_at <= ?");
@@ -419,7 +429,10 @@ void SqlStore::writeBatch(const std::vector<Progress>& rows) {
   inTransaction(c, false, [&] {
     if (!rows.empty()) dropOldHistory(c, historyDay(rows.back()));
     if (dialect_.rowWriter) {
-      if (!c.rowWriter) c.rowWriter = dialect_.rowWriter(c.db, sqlFor(kUpsert), sqlFor(kHistory));
+      if (!c.rowWriter)
+        c.rowWriter = dialect_.upsertReturnsRow
+                          ? dialect_.rowWriter(c.db, sqlFor(kUpsertWithHistory), {})
+                          : dialect_.rowWriter(c.db, sqlFor(kUpsert), sqlFor(kHistory));
       try {
         c.rowWriter->write(rows);
       } catch (const StoreError&) {

@@ -79,6 +79,10 @@ struct SqlDialect {
   std::function<std::unique_ptr<RowWriter>(QSqlDatabase& db, const QString& upsert,
                                            const QString& history)>
       rowWriter;
+  // The database takes the upsert's returned row into the history's insert
+  // in one statement (WITH ... RETURNING): `rowWriter` then gets that as
+  // `upsert` (its values: the upsert's, then the day) and no `history`.
+  bool upsertReturnsRow = false;
   // The same for the lookup by student (`select`: its columns id,
   // uploaded_at, app_id, matricula, email and the counters as one text).
   std::function<std::unique_ptr<RowReader>(QSqlDatabase& db, const QString& select)> rowReader;
