@@ -27,11 +27,12 @@ Item {
                 width: gem.width * 0.42
                 height: width
                 radius: width * 0.28
-                color: modelData
+                // A see-through colour, not opacity: as the same drawing as the
+                // other rounded shapes, it costs no shader of its own on a first start.
+                color: Qt.rgba(modelData.r, modelData.g, modelData.b, 0.92)
                 x: gem.width / 2 - width / 2 + Math.cos(index * Math.PI / 3) * gem.width * 0.27
                 y: gem.height / 2 - height / 2 + Math.sin(index * Math.PI / 3) * gem.height * 0.27
                 rotation: 45 + index * 60
-                opacity: 0.92
             }
         }
         Rectangle {

@@ -25,10 +25,11 @@ Item {
             y: root.height * modelData[1]
             width: 220 * Theme.u * modelData[2]
             height: width * 0.45
-            opacity: 0.85
-            Rectangle { x: 0; y: parent.height * 0.35; width: parent.width; height: parent.height * 0.65; radius: height / 2; color: Theme.paper }
-            Rectangle { x: parent.width * 0.18; y: 0; width: parent.width * 0.42; height: width; radius: width / 2; color: Theme.paper }
-            Rectangle { x: parent.width * 0.45; y: parent.height * 0.15; width: parent.width * 0.34; height: width; radius: width / 2; color: Theme.paper }
+            // See-through white rather than opacity: no shader of its own on a first start.
+            readonly property color cloud: Qt.rgba(Theme.paper.r, Theme.paper.g, Theme.paper.b, 0.85)
+            Rectangle { x: 0; y: parent.height * 0.35; width: parent.width; height: parent.height * 0.65; radius: height / 2; color: parent.cloud }
+            Rectangle { x: parent.width * 0.18; y: 0; width: parent.width * 0.42; height: width; radius: width / 2; color: parent.cloud }
+            Rectangle { x: parent.width * 0.45; y: parent.height * 0.15; width: parent.width * 0.34; height: width; radius: width / 2; color: parent.cloud }
         }
     }
     Rectangle {
