@@ -224,6 +224,7 @@ class Inspector {
     }
     for (const Entry* c : controls) {
       if (c->scroller && !within(c->rect, c->visible)) continue;  // scrolled partly out of its view
+      if (movesAcross(c->item)) continue;
       if (!within(c->visible, frame_)) add(QStringLiteral("outside"), nameOf(c->item) + QStringLiteral(" lies outside the window: ") + size(c->visible));
     }
     for (std::size_t a = 0; a < controls.size(); ++a)
@@ -313,6 +314,13 @@ class Inspector {
     checkCovered(e, drawn, name);
   }
 
+  // A strip that moves across the window (its `movesAcross` is true)
+  // carries controls in and out of it.
+  static bool movesAcross(const QQuickItem* i) {
+    for (const QQuickItem* p = i; p; p = p->parentItem())
+      if (p->property("movesAcross").toBool()) return true;
+    return false;
+  }
   static bool atEnd(const QQuickItem* list) {
     const double y = list->property("contentY").toDouble(), h = list->property("contentHeight").toDouble();
     return h > list->height() && y + list->height() >= h - kSlack;

@@ -94,6 +94,7 @@ Item {
         // The strip: it moves; its pictures are copies of the templates.
         Item {
             objectName: "GRP_Array"
+            readonly property bool movesAcross: true  // its pictures come in and go out
             x: 0; y: screen.h / 2
             width: 0; height: 0
             Item { objectName: "IMG_array" }
