@@ -54,22 +54,33 @@ Item {
             FocusRing { shown: tileFace.activeFocus; radius: tile.width * 0.14 + 7 * Theme.u }
             PictureView {
                 x: face.width * 0.1
-                y: face.height * 0.1
+                y: face.height * 0.08
                 width: face.width * 0.8
-                height: face.height * (parent.adds ? 0.62 : 0.8)
+                height: face.height * 0.62
                 source: tile.source
                 unavailable: tile.unavailable
             }
+            // The word under its picture (a long one shrinks, then takes a
+            // second line).
             Text {
+                objectName: "tile_word"
                 textFormat: Text.PlainText
-                visible: parent.adds
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: face.height * 0.72
-                text: visible ? qsTr("Add a word") : ""
+                x: face.width * 0.06
+                y: face.height * 0.71
+                width: face.width * 0.88
+                height: face.height * 0.25
+                text: parent.adds ? qsTr("Add a word") : tile.word
                 color: Theme.ink
                 font.family: Theme.font
                 font.bold: true
                 font.pixelSize: Math.max(Theme.leastText, tile.width * 0.1)
+                minimumPixelSize: Theme.leastText
+                fontSizeMode: Text.Fit
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
             }
         }
     }

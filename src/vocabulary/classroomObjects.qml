@@ -47,6 +47,10 @@ ScreenBase {
             glide.restart()
         }
         onMovementEnded: show(nearest(contentX))
+        // A strip that is hidden ends its glide at once, at its page: the
+        // board may place it before it shows it again (a word tapped in the
+        // grid opens the single view at that word).
+        onVisibleChanged: if (!visible && glide.running) glide.complete()
         NumberAnimation on contentX { id: glide; running: false; duration: 260; easing.type: Easing.OutCubic }
     }
 
@@ -122,6 +126,19 @@ ScreenBase {
             font.bold: true
             font.pixelSize: Theme.smallSize
         }
+    }
+
+    // A new word from any page of either view (the grid's last tile also
+    // adds one).
+    FButton {
+        objectName: "btn_add_word"
+        text: qsTr("Add a word")
+        glyph: "➕"
+        color: Theme.sun
+        size: Theme.smallSize
+        x: screen.width - width - 28 * Theme.u
+        y: screen.height - height - 18 * Theme.u
+        onClicked: controller.ShowForm()
     }
 
     // The header.

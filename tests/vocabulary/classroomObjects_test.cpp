@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QQuickImageProvider>
+#include <QTest>
 
 #include "core/pictures.h"
 #include "core/pure/resample.h"
@@ -223,6 +224,61 @@ TEST_F(BoardTest, AGridItemOpensTheSingleViewAtItsPage) {
   openBoard(nlohmann::json::array({card("Toys", 1)}), 0);  // one item: no division by zero
   ASSERT_TRUE(tap(QStringLiteral("item1")));
   EXPECT_DOUBLE_EQ(object(QStringLiteral("ScrollView1")).horizontalScroll(), 0);
+}
+
+// Through real taps, and with the strips' glides given real time to run.
+TEST_F(BoardTest, ATappedWordOpensTheSingleViewAtThatWord) {
+  enum class Before { Nothing, LastGridPage, SingleViewPageTurned };
+  const struct {
+    const char* what;
+    Before before;
+    int item;
+  } cases[] = {{"a word of the first page", Before::Nothing, 3},
+               {"a word of the grid's last page", Before::LastGridPage, 9},
+               {"a word tapped while the single view still glides to its next page", Before::SingleViewPageTurned, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    openBoard(nlohmann::json::array({card("Toys", 9)}), 0);
+    step(0.5);
+    const Node solo = object(QStringLiteral("ScrollView1"));
+    if (c.before == Before::LastGridPage) object(QStringLiteral("ScrollView2")).setHorizontalScroll(1);
+    if (c.before == Before::SingleViewPageTurned) {
+      ASSERT_TRUE(tap(QStringLiteral("item1")));
+      ASSERT_TRUE(tap(QStringLiteral("solo_next")));  // glides for a moment
+      ASSERT_TRUE(tap(QStringLiteral("BtnGrid")));
+    }
+    ASSERT_TRUE(tap(QStringLiteral("item%1").arg(c.item)));
+    QTest::qWait(400);
+    frame();
+    EXPECT_TRUE(solo.shown());
+    EXPECT_EQ(solo.property("page").toInt(), c.item - 1);
+    EXPECT_DOUBLE_EQ(solo.property("contentX").toDouble(), (c.item - 1) * 1280);
+    EXPECT_EQ(object(QStringLiteral("foto%1").arg(c.item)).child(3).text(), QStringLiteral("word %1").arg(c.item));
+  }
+}
+
+TEST_F(BoardTest, AddAWordOpensTheFormFromEveryPageOfBothViews) {
+  appState().email = "ana@example.com";
+  openBoard(nlohmann::json::array({card("Toys", 9)}), 0);  // grid pages: 1-4, 5-8, 9 and the add tile
+  step(0.5);
+  const Node form = object(QStringLiteral("pop_form"));
+  const auto addsFromHere = [&](const char* where) {
+    SCOPED_TRACE(where);
+    ASSERT_FALSE(form.shown());
+    ASSERT_TRUE(tap(QStringLiteral("btn_add_word")));
+    EXPECT_TRUE(form.shown());
+    EXPECT_FALSE(form.property("needsProfile").toBool());
+    ASSERT_TRUE(tap(QStringLiteral("btn_cancel")));
+  };
+  Node grid = object(QStringLiteral("ScrollView2"));
+  for (const double at : {0.0, 0.5, 1.0}) {
+    grid.setHorizontalScroll(at);
+    addsFromHere(at == 0 ? "grid, first page" : at < 1 ? "grid, second page" : "grid, last page");
+  }
+  for (const int item : {1, 9}) {
+    board()->ChamaFoto(item);
+    addsFromHere(item == 1 ? "single view, first word" : "single view, last word");
+  }
 }
 
 TEST_F(BoardTest, LeavingBooksTheCardsSecondsByTheAddRule) {
