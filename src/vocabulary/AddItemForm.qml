@@ -128,6 +128,8 @@ Item {
         Item { width: 1; height: 8 * form.u }
         Body { text: qsTr("My voice"); font.bold: true }
         Row {
+            id: voiceRow
+            width: parent.width
             spacing: 18 * form.u
             FButton {
                 objectName: "btn_record"
@@ -140,60 +142,63 @@ Item {
             }
             FButton {
                 objectName: "btn_listen"
+                visible: !form.listening
                 enabled: String(form.recording).length > 0 && !recordButton.recording
                 text: qsTr("Listen")
                 glyph: "▶️"
                 color: Theme.sun
                 onClicked: form.listen()
             }
-        }
-        // While recording: the seconds left, and how loud the voice is.
-        Item {
-            width: parent.width
-            height: countdown.height
-            Rectangle {
-                id: countdown
-                objectName: "record_countdown"
+            // While recording, in the listen button's place: the seconds
+            // left, and how loud the voice is.
+            Item {
                 visible: form.listening
-                property alias text: seconds.text
-                width: Theme.touch
-                height: width
-                radius: width / 2
-                color: Theme.coral
-                Accessible.role: Accessible.StaticText
-                Accessible.name: qsTr("Seconds left: %1").arg(form.secondsLeft)
-                Text {
-                    id: seconds
-                    textFormat: Text.PlainText
-                    anchors.centerIn: parent
-                    text: String(form.secondsLeft)
-                    color: Theme.textOn(countdown.color)
-                    font.family: Theme.font
-                    font.bold: true
-                    font.pixelSize: Theme.headSize
-                }
-            }
-            Rectangle {
-                objectName: "record_meter"
-                visible: form.listening
-                // The level on a scale of decibels: -60 dBFS empty, 0 full.
-                readonly property real fill: Math.max(0, Math.min(1, 1 + 20 * Math.log10(form.level) / 60))
-                x: countdown.width + 16 * form.u
-                anchors.verticalCenter: countdown.verticalCenter
-                width: parent.width - x
-                height: 26 * form.u
-                radius: height / 2
-                color: Theme.paperTint
-                border.width: 2 * form.u
-                border.color: Theme.skyDeep
+                width: voiceRow.width - recordButton.width - voiceRow.spacing
+                height: recordButton.height
                 Rectangle {
-                    x: parent.border.width
+                    id: countdown
+                    objectName: "record_countdown"
+                    property alias text: seconds.text
                     anchors.verticalCenter: parent.verticalCenter
-                    height: parent.height - 2 * parent.border.width
-                    width: (parent.width - 2 * parent.border.width) * parent.fill
+                    anchors.verticalCenterOffset: -3 * form.u
+                    width: Theme.touch
+                    height: width
+                    radius: width / 2
+                    color: Theme.coral
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: qsTr("Seconds left: %1").arg(form.secondsLeft)
+                    Text {
+                        id: seconds
+                        textFormat: Text.PlainText
+                        anchors.centerIn: parent
+                        text: String(form.secondsLeft)
+                        color: Theme.textOn(countdown.color)
+                        font.family: Theme.font
+                        font.bold: true
+                        font.pixelSize: Theme.headSize
+                    }
+                }
+                Rectangle {
+                    objectName: "record_meter"
+                    // The level on a scale of decibels: -60 dBFS empty, 0 full.
+                    readonly property real fill: Math.max(0, Math.min(1, 1 + 20 * Math.log10(form.level) / 60))
+                    x: countdown.width + 16 * form.u
+                    anchors.verticalCenter: countdown.verticalCenter
+                    width: parent.width - x
+                    height: 26 * form.u
                     radius: height / 2
-                    color: parent.fill > 0.92 ? Theme.coral : Theme.mint
-                    Behavior on width { NumberAnimation { duration: 90 } }
+                    color: Theme.paperTint
+                    border.width: 2 * form.u
+                    border.color: Theme.skyDeep
+                    Rectangle {
+                        x: parent.border.width
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: parent.height - 2 * parent.border.width
+                        width: (parent.width - 2 * parent.border.width) * parent.fill
+                        radius: height / 2
+                        color: parent.fill > 0.92 ? Theme.coral : Theme.mint
+                        Behavior on width { NumberAnimation { duration: 90 } }
+                    }
                 }
             }
         }
