@@ -83,11 +83,6 @@ Item {
         onClicked: party.go()
     }
     // The stamp (or the four) comes down from large and turned, and lands.
-    ParallelAnimation {
-        id: landing
-        NumberAnimation { targets: [stampImage]; property: "scale"; from: 2.6; to: 1; duration: 650; easing.type: Easing.OutBack }
-        NumberAnimation { targets: [stampImage]; property: "rotation"; from: -35; to: 0; duration: 650; easing.type: Easing.OutBack }
-        NumberAnimation { targets: [stampImage]; property: "opacity"; from: 0; to: 1; duration: 250 }
-    }
+    StampLanding { id: landing; target: stampImage }
     Confetti { running: party.visible }
 }
