@@ -300,7 +300,7 @@
     <name>PartB</name>
     <message>
         <source>%1 of %2 found</source>
-        <translation>%1 de %2 encontradas</translation>
+        <translation>Achei %1 de %2</translation>
     </message>
     <message>
         <source>Part B · At school</source>
@@ -564,7 +564,7 @@
     <name>facets::CriaImagens</name>
     <message>
         <source>%1 of %2 found</source>
-        <translation>%1 de %2 encontradas</translation>
+        <translation>Achei %1 de %2</translation>
     </message>
 </context>
 <context>

@@ -73,8 +73,10 @@ Item {
             size: Theme.smallSize
             onClicked: controller.GoBackVideo()
         }
-        // How many of the right pictures are found.
+        // How many of the right pictures are found: over the pictures that
+        // pass under it, so that its words stay whole.
         Rectangle {
+            z: 1
             anchors.horizontalCenter: parent.horizontalCenter
             y: screen.h * 0.86
             width: foundCount.implicitWidth + 48 * screen.u
