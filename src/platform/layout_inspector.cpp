@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QJSValue>
+#include <QLineF>
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -138,8 +139,8 @@ double pixelSize(QQuickItem* t) {
     if (full > t->width() && full > 0)
       px = std::max(px * t->width() / full, t->property("minimumPixelSize").toDouble());
   }
-  // As drawn: scaled with its ancestors.
-  return px * (t->mapToScene(QPointF(0, 1)).y() - t->mapToScene(QPointF(0, 0)).y());
+  // As drawn: scaled with its ancestors, whichever way they turn it.
+  return px * QLineF(t->mapToScene(QPointF(0, 0)), t->mapToScene(QPointF(0, 1))).length();
 }
 
 bool isReading(QQuickItem* t) {

@@ -51,6 +51,13 @@ const Scene kScenes[] = {
     {"a small word", R"(
       Text { x: 10; y: 10; text: "tiny"; font.pixelSize: 10 })",
      "small text", "under 12"},
+    {"a word turned on its side", R"(
+      Text { x: 100; y: 100; rotation: 90; text: "sideways"; color: "#2B2D42"; font.pixelSize: 16 })",
+     "", ""},
+    {"a word turned and drawn smaller", R"(
+      Item { x: 100; y: 100; scale: 0.6; rotation: 90
+        Text { text: "kite"; color: "#2B2D42"; font.pixelSize: 16 } })",
+     "small text", "is 9.6 px"},
     {"a sentence under the reading size", R"(
       Text { x: 10; y: 10; width: 380; wrapMode: Text.WordWrap; font.pixelSize: 13
              text: "Amira walks to school every morning with her brother." })",
