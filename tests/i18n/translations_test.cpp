@@ -4,12 +4,15 @@
 // the build's check refuses a file with an unfinished or empty entry.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <set>
 
 #include "i18n/ts_catalog.h"
+#include "platform/spoken_text.h"
+#include "support/fakes.h"
 
 namespace facets::testing {
 namespace {
@@ -77,6 +80,25 @@ TEST(TranslationsTest, EachFileIsInItsLanguage) {
   size_t same = 0;
   for (const auto& [key, message] : en) same += message.translation == key.second;
   EXPECT_GT(same, en.size() * 9 / 10);
+}
+
+// Every instruction marked to be said has its clip in each language, under
+// the name the speaker button looks for (tools/content/make-speech).
+TEST(TranslationsTest, EverySpokenInstructionHasItsClipInEachLanguage) {
+  QTemporaryDir dir;
+  FakeServices fakes(dir.path());  // the shipped content's address
+  int spoken = 0;
+  for (const QString& code : kLanguages) {
+    for (const auto& [key, message] : readTs(tsFile(code))) {
+      if (!message.spoken) continue;
+      ++spoken;
+      const QUrl clip = spoken::clipFor(message.translation, code);
+      EXPECT_TRUE(QFile::exists(QLatin1Char(':') + clip.path()))
+          << code.toStdString() << ": no clip says \"" << message.translation.toStdString()
+          << "\" (run tools/content/make-speech)";
+    }
+  }
+  EXPECT_GE(spoken, 2 * 7);
 }
 
 // The check the build runs before it compiles the translations.

@@ -12,6 +12,7 @@ TsCatalog readTs(const QString& path) {
   QXmlStreamReader xml(&file);
   QString context, source;
   TsMessage message;
+  TsCatalog::iterator last = catalog.end();
   while (!xml.atEnd()) {
     xml.readNext();
     if (!xml.isStartElement()) continue;
@@ -24,7 +25,9 @@ TsCatalog readTs(const QString& path) {
       const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
       message.translation = xml.readElementText();
       message.finished = !unfinished && !message.translation.isEmpty();
-      catalog[{context, source}] = message;
+      last = catalog.insert_or_assign({context, source}, message).first;
+    } else if (name == QLatin1String("extra-spoken") && last != catalog.end()) {
+      last->second.spoken = true;
     }
   }
   if (xml.hasError()) return {};

@@ -9,6 +9,7 @@ namespace facets::testing {
 struct TsMessage {
   QString translation;
   bool finished = false;  // neither marked unfinished nor empty
+  bool spoken = false;    // marked "//~ spoken" in the source
 };
 
 using TsKey = std::pair<QString, QString>;  // context, source
