@@ -68,6 +68,9 @@ tap friday
 expect-shown R4
 tap sunday
 expect-shown R5
+expect-shown week_party
+tap btn_party_ok
+wait 0.3
 tap white_Queen_D1
 expect-text cell_name D1
 tap btn_back
