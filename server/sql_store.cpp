@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <tuple>
+#include <utility>
 
 #include "history.h"
 #include "progress_fields.h"
@@ -25,6 +26,8 @@ enum Statement : int {
   kSessionEnd,
   kHistory,
   kUpsertWithHistory,
+  kUpsertReturningHistory,
+  kHistoryValues,
 };
 
 // After the upsert, from its row in `from`: the day's entry starts from the
@@ -38,6 +41,16 @@ QString historyInsert(const QString& from) {
              "spent = excluded.spent, stamps = excluded.stamps, cards = excluded.cards, "
              "screens = excluded.screens")
       .arg(stampsSql({}), cardsSql({}), screensSql({}), from);
+}
+
+// The day's history entry from values: the day, then progress id, time
+// booked before the upload, time booked, stamps, cards and screens.
+QString historyValuesInsert() {
+  return QStringLiteral(
+      "INSERT INTO progress_history (progress_id, day, spent_before, spent, stamps, cards, screens) "
+      "VALUES (?2, ?1, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (progress_id, day) DO UPDATE SET "
+      "spent = excluded.spent, stamps = excluded.stamps, cards = excluded.cards, "
+      "screens = excluded.screens");
 }
 
 // The first schema step of the report's history and teachers.
@@ -141,22 +154,49 @@ SqlStore::SqlStore(SqlDialect dialect) : dialect_(std::move(dialect)) {
   migrate();
   writer_ = std::make_unique<GroupCommit>([this](const std::vector<Progress>& rows) { writeBatch(inKeyOrder(rows)); },
                                           [this] { releaseThread(); }, 512, [this] { connectThread(); });
-  if (!dialect_.upkeep.isEmpty()) upkeep_ = std::thread([this] { keepUp(); });
+  upkeep_ = std::thread([this] { keepUp(); });
 }
 
 void SqlStore::keepUp() {
+  // Without a periodic task the thread wakes only when asked to.
+  const auto every = dialect_.upkeepEvery > std::chrono::milliseconds(0) ? dialect_.upkeepEvery
+                                                                         : std::chrono::milliseconds(std::chrono::hours(1));
   std::unique_lock lock(upkeepMutex_);
-  while (!upkeepWake_.wait_for(lock, dialect_.upkeepEvery, [this] { return stopping_; })) {
+  while (!stopping_) {
+    upkeepWake_.wait_for(lock, every, [this] { return stopping_ || !expireFor_.empty(); });
+    if (stopping_) break;
+    const std::string day = std::exchange(expireFor_, {});
     lock.unlock();
-    try {
-      exec(connection(), dialect_.upkeep, "upkeep");
-    } catch (const StoreError&) {
-      // Tried again next time.
+    if (!day.empty()) {
+      try {
+        dropOldHistory(connection(), day);
+      } catch (const StoreError&) {
+        // Tried again next time, unless a newer day came meanwhile.
+        std::lock_guard retry(upkeepMutex_);
+        if (expireFor_.empty()) expireFor_ = day;
+      }
+    }
+    if (!dialect_.upkeep.isEmpty()) {
+      try {
+        exec(connection(), dialect_.upkeep, "upkeep");
+      } catch (const StoreError&) {
+        // Tried again next time.
+      }
     }
     lock.lock();
   }
   lock.unlock();
   releaseThread();
+}
+
+void SqlStore::expireHistoryFor(const std::string& day) {
+  if (day == historyKeptFrom_ || day.size() != 10) return;
+  historyKeptFrom_ = day;
+  {
+    std::lock_guard lock(upkeepMutex_);
+    expireFor_ = day;
+  }
+  upkeepWake_.notify_one();
 }
 
 void SqlStore::openConnection(Connection& c) const {
@@ -272,6 +312,10 @@ QString SqlStore::sqlFor(int statement) const {
       // no second lookup; its values are the upsert's, then the day.
       return QStringLiteral("WITH up AS (") + sqlFor(kUpsert) + QStringLiteral(" RETURNING *) ") +
              historyInsert(QStringLiteral("up"));
+    case kUpsertReturningHistory:
+      return sqlFor(kUpsert) + QStringLiteral(" RETURNING id, seconds_spent - last_added, seconds_spent, %1, %2, %3")
+                                   .arg(stampsSql({}), cardsSql({}), screensSql({}));
+    case kHistoryValues: return historyValuesInsert();
     case kSessionFind: return QStringLiteral("SELECT expires_at FROM report_sessions WHERE key = ?");
     case kSessionAdd: return QStringLiteral("INSERT INTO report_sessions (key, expires_at) VALUES (?, ?)");
     case kSessionPurge: return QStringLiteral("DELETE FROM report_sessions WHERE expires_at <= ?");
@@ -427,12 +471,12 @@ void SqlStore::saveProgress(Progress progress, Saved saved) {
 void SqlStore::writeBatch(const std::vector<Progress>& rows) {
   Connection& c = connection();
   inTransaction(c, false, [&] {
-    if (!rows.empty()) dropOldHistory(c, historyDay(rows.back()));
     if (dialect_.rowWriter) {
       if (!c.rowWriter)
-        c.rowWriter = dialect_.upsertReturnsRow
-                          ? dialect_.rowWriter(c.db, sqlFor(kUpsertWithHistory), {})
-                          : dialect_.rowWriter(c.db, sqlFor(kUpsert), sqlFor(kHistory));
+        c.rowWriter = dialect_.upsertReturnsRow       ? dialect_.rowWriter(c.db, sqlFor(kUpsertWithHistory), {})
+                      : dialect_.upsertReturnsHistory ? dialect_.rowWriter(c.db, sqlFor(kUpsertReturningHistory),
+                                                                           sqlFor(kHistoryValues))
+                                                      : dialect_.rowWriter(c.db, sqlFor(kUpsert), sqlFor(kHistory));
       try {
         c.rowWriter->write(rows);
       } catch (const StoreError&) {
@@ -460,6 +504,7 @@ void SqlStore::writeBatch(const std::vector<Progress>& rows) {
       run(c, history, "save history");
     }
   });
+  if (!rows.empty()) expireHistoryFor(historyDay(rows.back()));
 }
 
 std::optional<Progress> SqlStore::readOne(QSqlQuery& q) const {

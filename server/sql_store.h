@@ -83,11 +83,16 @@ struct SqlDialect {
   // in one statement (WITH ... RETURNING): `rowWriter` then gets that as
   // `upsert` (its values: the upsert's, then the day) and no `history`.
   bool upsertReturnsRow = false;
+  // The upsert returns the history's values (RETURNING, as a statement of
+  // its own): `rowWriter` then gets `upsert` returning progress id, time
+  // booked before the upload, time booked, stamps, cards and screens, and
+  // `history` taking the day and then those.
+  bool upsertReturnsHistory = false;
   // The same for the lookup by student (`select`: its columns id,
   // uploaded_at, app_id, matricula, email and the counters as one text).
   std::function<std::unique_ptr<RowReader>(QSqlDatabase& db, const QString& select)> rowReader;
-  // Run by a thread of its own every `upkeepEvery`, off the writer's path
-  // (SQLite's WAL checkpoint); empty: none.
+  // Run by the store's maintenance thread every `upkeepEvery`, off the
+  // writer's path (SQLite's WAL checkpoint); empty: none.
   QString upkeep;
   std::chrono::milliseconds upkeepEvery{0};
 };
@@ -151,7 +156,9 @@ class SqlStore final : public Store {
                          std::int64_t now) override;
   std::optional<ReportReader> sessionReader(const std::string& key, std::int64_t now) const override;
 
-  // Days of history kept; older days are dropped as uploads come.
+  // Days of history kept, counted back from the newest upload's day; older
+  // days are dropped by the maintenance thread, in small transactions, when
+  // that day changes.
   void keepHistoryDays(int days) { historyDays_ = days; }
 
   void connectThread() override;
@@ -199,6 +206,8 @@ class SqlStore final : public Store {
   QStringList reportSchemaSteps(int step) const;
   QString indexTerm(const QString& expression) const;
   std::vector<Teacher> readTeachers(Connection& c, const QString& where, const QVariant& value) const;
+  // Asks the maintenance thread to drop history older than `day`'s kept days.
+  void expireHistoryFor(const std::string& day);
   void dropOldHistory(Connection& c, const std::string& day);
   template <typename Fn>
   void inAdminTransaction(Fn&& fn);  // sql_store_admin.cpp
@@ -211,8 +220,9 @@ class SqlStore final : public Store {
   std::mutex upkeepMutex_;
   std::condition_variable upkeepWake_;
   bool stopping_ = false;
+  std::string expireFor_;  // upkeepMutex_: the day to drop older history for; empty: none
   std::thread upkeep_;
-  std::string historyKeptFrom_;  // writer thread: the day older history was last dropped for
+  std::string historyKeptFrom_;  // writer thread: the day older history was last asked dropped for
   std::atomic<int> historyDays_{730};
 };
 

@@ -92,11 +92,23 @@ QStringList SqlStore::reportSchemaSteps(int step) const {
 }
 
 void SqlStore::dropOldHistory(Connection& c, const std::string& day) {
-  if (day == historyKeptFrom_ || day.size() != 10) return;
-  QSqlQuery q = query(c, QStringLiteral("DELETE FROM progress_history WHERE day < ?"));
-  q.bindValue(0, addDays(QString::fromStdString(day), -historyDays_.load()));
-  run(c, q, "drop old history");
-  historyKeptFrom_ = day;
+  // A few rows a transaction, so the writer waits for none for long.
+  constexpr int kRowsAtOnce = 2000;
+  const QString before = addDays(QString::fromStdString(day), -historyDays_.load());
+  QSqlQuery q = query(c, QStringLiteral("DELETE FROM progress_history WHERE (progress_id, day) IN (SELECT "
+                                        "progress_id, day FROM progress_history WHERE day < ? LIMIT ?)"));
+  for (int dropped = kRowsAtOnce; dropped == kRowsAtOnce;) {
+    {
+      std::lock_guard lock(upkeepMutex_);
+      if (stopping_) return;  // the rest at the next start's first upload
+    }
+    inTransaction(c, false, [&] {
+      q.bindValue(0, before);
+      q.bindValue(1, kRowsAtOnce);
+      run(c, q, "drop old history");
+      dropped = q.numRowsAffected();
+    });
+  }
 }
 
 namespace {

@@ -85,10 +85,16 @@ class SqliteRowWriter final : public RowWriter {
     for (const Progress& p : rows) {
       const std::int64_t booked = firstUploadSeconds(p.values);
       upsert_.bind({&p.matricula, &p.email, &p.appId, &p.uploadedAt}, p.values, {booked, booked});
-      upsert_.step();
+      if (!upsert_.step()) {
+        upsert_.done();
+        throw StoreError("save progress: no row returned");
+      }
+      // The history's values, taken before the upsert lets go of its row.
+      std::int64_t entry[6];
+      for (int i = 0; i < 6; ++i) entry[i] = upsert_.integer(i);
       upsert_.done();
       const std::string day = historyDay(p);
-      history_.bind({&day, &p.matricula, &p.email});
+      history_.bind({&day}, {}, {entry[0], entry[1], entry[2], entry[3], entry[4], entry[5]});
       history_.step();
       history_.done();
     }
@@ -161,6 +167,7 @@ SqlDialect sqliteDialect(const QString& file) {
   d.rowWriter = [](QSqlDatabase& db, const QString& upsert, const QString& history) {
     return std::unique_ptr<RowWriter>(std::make_unique<SqliteRowWriter>(db, upsert, history));
   };
+  d.upsertReturnsHistory = true;
   d.rowReader = [](QSqlDatabase& db, const QString& select) {
     return std::unique_ptr<RowReader>(std::make_unique<SqliteRowReader>(db, select));
   };

@@ -5,7 +5,10 @@
 
 #include <QDateTime>
 #include <QTimeZone>
+#include <chrono>
+#include <functional>
 #include <future>
+#include <thread>
 
 #include "progress_fields.h"
 #include "report_fixture.h"
@@ -40,12 +43,21 @@ std::string daysFrom(const std::string& day, int days) {
 
 class ReportHistoryTest : public ReportTestBase {
  protected:
-  std::vector<HistoryDay> historyAfter(const std::vector<Upload>& uploads, const std::string& email = "h@escola.test") {
+  // `settled`: true once the history is as expected; old days are dropped
+  // off the writer's path, so it is read again until then (a few seconds).
+  std::vector<HistoryDay> historyAfter(const std::vector<Upload>& uploads, const std::string& email = "h@escola.test",
+                                       const std::function<bool(const std::vector<HistoryDay>&)>& settled = {}) {
     const auto store = openOwnStore();
     for (const Upload& u : uploads) save(*store, email, u);
     const auto row = store->findProgress("NULL", email);
     EXPECT_TRUE(row);
-    auto days = row ? store->history(row->id, "") : std::vector<HistoryDay>{};
+    std::vector<HistoryDay> days;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+      days = row ? store->history(row->id, "") : std::vector<HistoryDay>{};
+      if (!settled || settled(days)) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (std::chrono::steady_clock::now() < deadline);
     store->releaseThread();
     return days;
   }
@@ -122,13 +134,56 @@ TEST_F(ReportHistoryTest, DaysOlderThanTheSettingAreDropped) {
   const std::string d0 = "2024-01-10";
   const auto days = historyAfter({{d0, {{"mv_tempo_a", 10}}},
                                   {daysFrom(d0, 20), {{"mv_tempo_a", 20}}},
-                                  {daysFrom(d0, 31), {{"mv_tempo_a", 30}}}});
+                                  {daysFrom(d0, 31), {{"mv_tempo_a", 30}}}},
+                                 "h@escola.test", [](const auto& d) { return d.size() < 3; });
   EXPECT_THAT(days, ::testing::ElementsAre(IsDay("2024-01-30", 10, 0, 1, 0), IsDay("2024-02-10", 10, 0, 1, 0)))
       << describe(days);
   QString error;
   writeFile(iniPath(), "[tokens]\naccount=A\nemail_check=B\n[partner]\nmail_domain=x\n[report]\nhistory_days=0\n");
   EXPECT_FALSE(loadConfig(iniPath(), &error));
   EXPECT_THAT(error.toStdString(), HasSubstr("report/history_days"));
+}
+
+TEST_F(ReportHistoryTest, ADayChangeDropsEveryOldDayHoweverManyStudentsHadOne) {
+  start(kReportIni + "history_days=30\n");
+  const auto store = openOwnStore();
+  const std::string d0 = "2024-01-10";
+  // More old entries than one small delete takes.
+  constexpr int kStudents = 4500;
+  std::vector<std::promise<std::string>> saved(kStudents);
+  for (int i = 0; i < kStudents; ++i) {
+    Progress p;
+    p.uploadedAt = d0 + "T12:00:00Z";
+    p.day = d0;
+    p.appId = "1";
+    p.matricula = "NULL";
+    p.email = "old" + std::to_string(i) + "@escola.test";
+    for (const std::string& v : counterValues({{"mv_tempo_a", 10}})) p.values.push_back(std::stoi(v));
+    store->saveProgress(std::move(p), [&saved, i](const std::string& error) { saved[i].set_value(error); });
+  }
+  for (auto& s : saved) ASSERT_EQ(s.get_future().get(), "");
+  save(*store, "kept@escola.test", {daysFrom(d0, 20), {{"mv_tempo_a", 20}}});
+  save(*store, "new@escola.test", {daysFrom(d0, 31), {{"mv_tempo_a", 30}}});
+
+  const auto kept = store->findProgress("NULL", "kept@escola.test");
+  ASSERT_TRUE(kept);
+  std::vector<std::int64_t> ids;
+  for (int i = 0; i < kStudents; ++i) {
+    const auto row = store->findProgress("NULL", "old" + std::to_string(i) + "@escola.test");
+    ASSERT_TRUE(row);
+    ids.push_back(row->id);
+  }
+  const auto oldLeft = [&] {
+    int left = 0;
+    for (const std::int64_t id : ids) left += static_cast<int>(store->history(id, "").size());
+    return left;
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (oldLeft() > 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(oldLeft(), 0);
+  EXPECT_THAT(store->history(kept->id, ""), ::testing::ElementsAre(IsDay(daysFrom(d0, 20), 20, 0, 1, 0)));
+  store->releaseThread();
 }
 
 TEST_F(ReportHistoryTest, ThreeUploadsOnThreeDaysAreThreePointsOnTheStudentsPageAndItsWeeks) {
