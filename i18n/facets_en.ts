@@ -544,6 +544,10 @@
         <source>All the words</source>
         <translation>All the words</translation>
     </message>
+    <message>
+        <source>Add a word</source>
+        <translation>Add a word</translation>
+    </message>
 </context>
 <context>
     <name>classroomObjs</name>

@@ -544,6 +544,10 @@
         <source>All the words</source>
         <translation>Todas as palavras</translation>
     </message>
+    <message>
+        <source>Add a word</source>
+        <translation>Adicionar palavra</translation>
+    </message>
 </context>
 <context>
     <name>classroomObjs</name>
