@@ -77,7 +77,7 @@ ScreenBase {
                                 required property int index
                                 objectName: modelData[0]
                                 text: modelData[1]
-                                size: Theme.bodySize * 0.85
+                                size: Math.max(Theme.leastText, Theme.bodySize * 0.85)
                                 color: controller.language === index ? Theme.ocean : Theme.neutral
                                 checked: controller.language === index
                                 Accessible.checked: checked
@@ -101,7 +101,7 @@ ScreenBase {
                 FButton {
                     objectName: "btn_sounds"
                     text: sounds.on ? qsTr("On") : qsTr("Off")
-                    size: Theme.bodySize * 0.85
+                    size: Math.max(Theme.leastText, Theme.bodySize * 0.85)
                     color: sounds.on ? Theme.leaf : Theme.neutral
                     checked: sounds.on
                     Accessible.checked: checked
@@ -125,11 +125,17 @@ ScreenBase {
                 font.bold: true
                 color: Theme.inkSoft
             }
+            // Of one width, so that the middle of the screen, where a message
+            // box's OK lies, falls between them: the second tap of a double
+            // tap on OK presses neither.
             Row {
                 visible: controller.hasProfile
+                readonly property real buttonWidth: Math.max(upload.implicitWidth, download.implicitWidth)
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 30 * Theme.u
                 FButton {
+                    id: upload
+                    width: parent.buttonWidth
                     objectName: "btn_upload"
                     text: qsTr("Send my progress")
                     glyph: "☁️"
@@ -137,6 +143,8 @@ ScreenBase {
                     onClicked: functions.SaveData_User("")
                 }
                 FButton {
+                    id: download
+                    width: parent.buttonWidth
                     objectName: "btn_download"
                     text: qsTr("Get my progress back")
                     glyph: "📥"

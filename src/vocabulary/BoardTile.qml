@@ -56,27 +56,29 @@ Item {
                 x: face.width * 0.1
                 y: face.height * 0.08
                 width: face.width * 0.8
-                height: face.height * 0.62
+                height: word.y - face.height * 0.01 - y
                 source: tile.source
                 unavailable: tile.unavailable
             }
             // The word under its picture (a long one shrinks, then takes a
-            // second line).
+            // second line). The board draws the tile scaled down: the floor
+            // holds as drawn, and two lines at the floor always have room.
             Text {
+                id: word
                 objectName: "tile_word"
                 textFormat: Text.PlainText
                 x: face.width * 0.06
-                y: face.height * 0.71
+                y: face.height * 0.96 - height
                 width: face.width * 0.88
-                height: face.height * 0.25
+                height: Math.max(face.height * 0.25, 2.5 * minimumPixelSize)
                 text: parent.adds ? qsTr("Add a word") : tile.word
                 color: Theme.ink
                 font.family: Theme.font
                 font.bold: true
-                font.pixelSize: Math.max(Theme.leastText, tile.width * 0.1)
-                minimumPixelSize: Theme.leastText
+                font.pixelSize: Math.max(Theme.leastText / tile.scale, tile.width * 0.1)
+                minimumPixelSize: Math.ceil(Theme.leastText / tile.scale)
                 fontSizeMode: Text.Fit
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignHCenter
