@@ -50,9 +50,11 @@ Item {
         SpeakButton {
             says: instruction.text
             x: instruction.x + instruction.width + 12 * screen.u
-            y: instruction.y + (instruction.height - height) / 2
+            // Beside the instruction, above the statements on a short screen.
+            y: Math.min(instruction.y + (instruction.height - height) / 2, statements.firstRowTop - height - 2 * screen.u)
         }
         QuizList {
+            id: statements
             objectName: "lista"
             controller: screen.controller
             split: 4

@@ -13,6 +13,8 @@ Item {
     required property Windowtotheworld controller
     required property var rows
     property int split: rows.length
+    // Where its first statement begins, as placed.
+    readonly property real firstRowTop: lines1.count > 0 ? lines1.itemAt(0).y : height
     anchors.fill: parent
 
     component Line: Statement {
@@ -31,7 +33,7 @@ Item {
         onToggled: list.controller["Change_Switch" + modelData[1]]()
     }
 
-    Repeater { objectName: "_facetsLines1"; model: list.rows.slice(0, list.split); delegate: Line { } }
+    Repeater { id: lines1; objectName: "_facetsLines1"; model: list.rows.slice(0, list.split); delegate: Line { } }
     Repeater { objectName: "_facetsSwitches1"; model: list.rows.slice(0, list.split); delegate: Toggle { } }
     Repeater { objectName: "_facetsLines2"; model: list.rows.slice(list.split); delegate: Line { } }
     Repeater { objectName: "_facetsSwitches2"; model: list.rows.slice(list.split); delegate: Toggle { } }
