@@ -50,8 +50,6 @@ class FunctionsClass : public facets::Behaviour {
 
   // Toggles the activity timer.
   Q_INVOKABLE void ChangeTimer();
-
-  // --- progress messages ---
   // Where the running time goes when the app is sent to the background: the
   // add rule's counter and area count of this screen (none: the time stays
   // on the timer).
@@ -59,6 +57,8 @@ class FunctionsClass : public facets::Behaviour {
   // The app went to the background: the whole seconds run so far booked by
   // the add rule (the timer runs on with the rest), and the profile written.
   void toBackground() override;
+
+  // --- progress messages ---
   QString AccountURL;       // upload address
   QString AccountURL_Load;  // download address
   std::optional<nlohmann::json> ServerArray;  // the last download answer
