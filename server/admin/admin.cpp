@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
+#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,7 +62,7 @@ Store& Context::store() {
 
 namespace {
 
-void usage(QTextStream& to, const std::vector<CommandGroup>& groups) {
+void usage(QTextStream& to, std::span<const CommandGroup> groups) {
   to << "usage: facets-school-admin [--config FILE] [--db FILE | --data-dir DIR] GROUP COMMAND [ARGS...]\n\n"
         "The service's settings file and store; --db and --data-dir as the service takes them.\n";
   for (const CommandGroup& g : groups) {
@@ -108,7 +109,7 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
   const QStringList args = words.mid(2);
   if (!command || args.size() < command->minArgs || args.size() > command->maxArgs) {
     err << "facets-school-admin: " << (group ? "" : "unknown group; ") << "usage:\n";
-    usage(err, group ? std::vector<CommandGroup>{*group} : groups);
+    usage(err, group ? std::span<const CommandGroup>(group, 1) : std::span<const CommandGroup>(groups));
     return 2;
   }
   try {
