@@ -17,6 +17,20 @@ namespace {
 // Callers already run several of these side by side.
 const ResampleOptions kOneThread{1, ResampleKernel::best};
 
+// Whether `path` is a file; otherwise `why` says so.
+bool isFile(const QString& path, QString* why) {
+  if (QFileInfo(path).isFile()) return true;
+  if (why) *why = QStringLiteral("no file");
+  return false;
+}
+
+// The reader gives the pixels as stored (the views turn them by the picker's
+// orientation code) and tells the format by the content, not the name.
+void readAsStored(QImageReader& reader) {
+  reader.setAutoTransform(false);
+  reader.setDecideFormatFromContent(true);
+}
+
 // The smallest square a picture is shown at (the board's and the lesson's).
 constexpr int kSmallestShown = 600;
 
@@ -36,13 +50,9 @@ bool fitsDecoder(const QImageReader& reader, QSize stored, int size) {
 }
 
 std::optional<QImage> decode(const QString& path, QString* why) {
-  if (!QFileInfo(path).isFile()) {
-    if (why) *why = QStringLiteral("no file");
-    return std::nullopt;
-  }
+  if (!isFile(path, why)) return std::nullopt;
   QImageReader reader(path);
-  reader.setAutoTransform(false);
-  reader.setDecideFormatFromContent(true);
+  readAsStored(reader);
   QImage image;
   if (!reader.read(&image) || image.isNull()) {
     if (why) *why = reader.errorString();
@@ -75,14 +85,14 @@ QImage imageOf(const Picture& p, QImage::Format format) {
 // decoded straight into the buffer that is resampled.
 std::optional<QImage> square(const QString& path, int size, QString* why) {
   QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+  if (!isFile(path, why)) return std::nullopt;
+  if (!file.open(QIODevice::ReadOnly)) {
     if (why) *why = QStringLiteral("no file");
     return std::nullopt;
   }
   // Read from the file as it decodes: a camera's photo can be tens of MiB.
   QImageReader reader(&file);
-  reader.setAutoTransform(false);
-  reader.setDecideFormatFromContent(true);
+  readAsStored(reader);
   const QSize stored = reader.size();
   if (!fitsDecoder(reader, stored, size)) {
     if (why) *why = QStringLiteral("a picture of %1 x %2 pixels is too large").arg(stored.width()).arg(stored.height());
@@ -131,13 +141,9 @@ QSize decodeSize(QSize stored, int size) {
 }
 
 std::optional<Header> header(const QString& path, QString* why) {
-  if (!QFileInfo(path).isFile()) {
-    if (why) *why = QStringLiteral("no file");
-    return std::nullopt;
-  }
+  if (!isFile(path, why)) return std::nullopt;
   QImageReader reader(path);
-  reader.setAutoTransform(false);
-  reader.setDecideFormatFromContent(true);
+  readAsStored(reader);
   const QSize size = reader.size();
   if (!reader.canRead() || size.isEmpty()) {
     if (why) *why = reader.errorString();
