@@ -12,14 +12,7 @@ namespace {
 
 using End = RawConnection::End;
 
-class HttpRulesTest : public ServiceTest {
- protected:
-  void SetUp() override {
-    if (onPostgres()) GTEST_SKIP() << "HTTP only";
-    ServiceTest::SetUp();
-  }
-  std::uint16_t port() const { return static_cast<std::uint16_t>(QUrl(base()).port()); }
-};
+class HttpRulesTest : public HttpOnlyTest {};
 
 TEST_F(HttpRulesTest, UnreadableFramingIsRefusedAndWhatFollowsIsNotReadAsARequest) {
   const std::string smuggled = rawRequest("GET", kLinks);

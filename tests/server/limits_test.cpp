@@ -22,15 +22,7 @@ std::string uploadBody(const std::string& matricula, const std::string& email) {
       .toStdString();
 }
 
-class HttpLimitsTest : public ServiceTest {
- protected:
-  void SetUp() override {
-    // The HTTP layer is the same whatever the store.
-    if (onPostgres()) GTEST_SKIP() << "HTTP only";
-    ServiceTest::SetUp();
-  }
-  std::uint16_t port() const { return static_cast<std::uint16_t>(QUrl(base()).port()); }
-};
+class HttpLimitsTest : public HttpOnlyTest {};
 
 TEST_F(HttpLimitsTest, OversizedContentLengthIsRefusedBeforeTheBodyAndNotRead) {
   ServiceProcess service(iniPath(), path("process.sqlite"));

@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -110,6 +112,17 @@ class ServiceTest : public ::testing::Test {
   QTemporaryDir dir_;
   QString postgresDatabase_;  // on PostgreSQL: the test's own database
   std::unique_ptr<SchoolService> service_;
+};
+
+// Tests of the HTTP layer, which is the same whatever the store: run once,
+// with the connection's port at hand.
+class HttpOnlyTest : public ServiceTest {
+ protected:
+  void SetUp() override {
+    if (onPostgres()) GTEST_SKIP() << "HTTP only";
+    ServiceTest::SetUp();
+  }
+  std::uint16_t port() const { return static_cast<std::uint16_t>(QUrl(base()).port()); }
 };
 
 }  // namespace facets::service::testing
