@@ -1,9 +1,14 @@
 # Fails when a translation file has an entry nobody finished: a message
-# marked unfinished (new or changed source text), or one whose translation
-# is empty. Run as: cmake -DTS_FILES="a.ts;b.ts" -P check_translations.cmake
+# marked unfinished (new or changed source text), one whose translation is
+# empty, or a plural one (numerus) with an empty form or without every form
+# its language has. Run as: cmake -DTS_FILES="a.ts;b.ts" -P check_translations.cmake
 if(NOT TS_FILES)
   message(FATAL_ERROR "check_translations: no TS_FILES given")
 endif()
+# The plural forms of each language, as Qt counts them: English and
+# Portuguese say one thing for 1 (Portuguese also for 0) and another for more.
+set(plural_forms_en 2)
+set(plural_forms_pt 2)
 set(failed "")
 foreach(ts IN LISTS TS_FILES)
   if(NOT EXISTS "${ts}")
@@ -19,6 +24,38 @@ foreach(ts IN LISTS TS_FILES)
   list(LENGTH messages n_messages)
   if(n_messages EQUAL 0)
     list(APPEND failed "${ts}: no messages")
+  endif()
+  # The plural entries, with ';' out of the way of CMake's lists.
+  string(REPLACE ";" "," flat "${xml}")
+  string(REGEX MATCHALL "<source>[^<]*</source>[ \n\t]*(<comment>[^<]*</comment>[ \n\t]*)?(<extra[^<]*</extra[^>]*>[ \n\t]*)*<translation[^>]*>([ \n\t]*<numerusform[^>]*(/>|>[^<]*</numerusform>))+" plurals "${flat}")
+  if(plurals)
+    string(REGEX MATCH "<TS[^>]* language=\"([a-z]+)" unused "${xml}")
+    set(language "${CMAKE_MATCH_1}")
+    set(forms "${plural_forms_${language}}")
+    if(NOT forms)
+      list(APPEND failed "${ts}: no plural rule known for the language \"${language}\"")
+      continue()
+    endif()
+  endif()
+  # A plural message whose translation holds no forms at all counts too.
+  string(REGEX MATCHALL "<message[^>]* numerus=\"yes\"" plural_messages "${xml}")
+  list(LENGTH plural_messages n_plural_messages)
+  list(LENGTH plurals n_plural_translations)
+  math(EXPR n_plural "${n_plural_messages} - ${n_plural_translations}")
+  set(plural_names "")
+  foreach(entry IN LISTS plurals)
+    string(REGEX MATCHALL "<numerusform[^>]*>[^<]+</numerusform>" filled "${entry}")
+    list(LENGTH filled n_filled)
+    string(REGEX MATCHALL "<numerusform" all "${entry}")
+    list(LENGTH all n_all)
+    if(NOT n_filled EQUAL forms OR NOT n_all EQUAL forms)
+      math(EXPR n_plural "${n_plural} + 1")
+      string(REGEX REPLACE "^<source>([^<]*)</source>.*" "\\1" text "${entry}")
+      string(APPEND plural_names "\n    \"${text}\": ${n_filled} of ${forms} plural forms")
+    endif()
+  endforeach()
+  if(n_plural GREATER 0)
+    list(APPEND failed "${ts}: ${n_plural} plural entries unfinished${plural_names}")
   endif()
   if(n_unfinished GREATER 0 OR n_empty GREATER 0)
     # Name the first few sources left unfinished.

@@ -270,6 +270,13 @@
     </message>
 </context>
 <context>
+    <name>LessonStamp</name>
+    <message>
+        <source>Part %1</source>
+        <translation>Part %1</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>OK</source>
@@ -782,9 +789,12 @@
         <source>Window to the World</source>
         <translation>Window to the World</translation>
     </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutes</translation>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
     </message>
     <message>
         <source>My Vocabulary</source>
@@ -794,9 +804,12 @@
         <source>Open a card to earn stars!</source>
         <translation>Open a card to earn stars!</translation>
     </message>
-    <message>
-        <source>%1 cards opened · %2 minutes</source>
-        <translation>%1 cards opened · %2 minutes</translation>
+    <message numerus="yes">
+        <source>%n card(s) opened</source>
+        <translation>
+            <numerusform>%n card opened</numerusform>
+            <numerusform>%n cards opened</numerusform>
+        </translation>
     </message>
     <message>
         <source>Magic 3D</source>

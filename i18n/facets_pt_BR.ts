@@ -270,6 +270,13 @@
     </message>
 </context>
 <context>
+    <name>LessonStamp</name>
+    <message>
+        <source>Part %1</source>
+        <translation>Parte %1</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>OK</source>
@@ -782,9 +789,12 @@
         <source>Window to the World</source>
         <translation>Janela para o mundo</translation>
     </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutos</translation>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
     </message>
     <message>
         <source>My Vocabulary</source>
@@ -794,9 +804,12 @@
         <source>Open a card to earn stars!</source>
         <translation>Abra um cartão para ganhar estrelas!</translation>
     </message>
-    <message>
-        <source>%1 cards opened · %2 minutes</source>
-        <translation>%1 cartões abertos · %2 minutos</translation>
+    <message numerus="yes">
+        <source>%n card(s) opened</source>
+        <translation>
+            <numerusform>%n cartão aberto</numerusform>
+            <numerusform>%n cartões abertos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Magic 3D</source>

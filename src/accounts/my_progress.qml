@@ -48,21 +48,22 @@ ScreenBase {
                     spacing: 10 * screen.u
                     Repeater {
                         model: 4
-                        delegate: Image {
+                        delegate: LessonStamp {
                             required property int index
                             objectName: "progress_stamp_" + (index + 1)
                             width: Math.min(screen.tileW * 0.2, screen.tileH * 0.45)
-                            height: width
-                            opacity: controller.stamps[index] ? 1 : 0.35
-                            source: "qrc:/content/lesson/stamp_" + (index + 1) + (controller.stamps[index] ? "_on" : "_off") + ".png"
-                            sourceSize.width: 256
+                            height: implicitHeight
+                            pictureOpacity: won ? 1 : 0.35
+                            part: index + 1
+                            won: controller.stamps[index] === true
                         }
                     }
                 }
                 Body {
+                    objectName: "lesson_minutes"
                     anchors.horizontalCenter: parent.horizontalCenter
                     color: Theme.inkSoft
-                    text: qsTr("%1 minutes").arg(controller.minutes[1])
+                    text: qsTr("%n minute(s)", "", controller.minutes[1])
                 }
             }
         }
@@ -97,9 +98,11 @@ ScreenBase {
                     }
                 }
                 Body {
+                    objectName: "cards_opened"
                     anchors.horizontalCenter: parent.horizontalCenter
                     color: Theme.inkSoft
-                    text: qsTr("%1 cards opened · %2 minutes").arg(controller.cards.length).arg(controller.minutes[0])
+                    text: qsTr("%n card(s) opened", "", controller.cards.length) + " · "
+                          + qsTr("%n minute(s)", "", controller.minutes[0])
                 }
             }
         }
@@ -117,9 +120,10 @@ ScreenBase {
                     text: qsTr("%1 of %2 done").arg(controller.arDone).arg(controller.arTotal)
                 }
                 Body {
+                    objectName: "ar_minutes"
                     anchors.horizontalCenter: parent.horizontalCenter
                     color: Theme.inkSoft
-                    text: qsTr("%1 minutes").arg(controller.minutes[2])
+                    text: qsTr("%n minute(s)", "", controller.minutes[2])
                 }
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Facets.Shell
 import Facets.Ui
 
 // The panel that tells the student a part is won: the part's stamp flies in
@@ -35,15 +36,14 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: card.height * 0.36
                 height: width
-                Image {
+                LessonStamp {
                     id: stampImage
                     objectName: "won_stamp"
                     visible: !party.lessonDone && party.stamp > 0
                     anchors.centerIn: parent
                     width: parent.width
                     height: width
-                    source: party.stamp > 0 ? "qrc:/content/lesson/stamp_" + party.stamp + "_on.png" : ""
-                    sourceSize.width: 256
+                    part: Math.max(1, party.stamp)
                 }
                 Row {
                     objectName: "all_stamps"
@@ -52,12 +52,11 @@ Item {
                     spacing: 8 * Theme.u
                     Repeater {
                         model: 4
-                        delegate: Image {
+                        delegate: LessonStamp {
                             required property int index
                             width: card.width * 0.17
-                            height: width
-                            source: "qrc:/content/lesson/stamp_" + (index + 1) + "_on.png"
-                            sourceSize.width: 256
+                            height: implicitHeight
+                            part: index + 1
                         }
                     }
                 }

@@ -77,18 +77,16 @@ Item {
         Repeater {
             objectName: "_facetsStamps"
             model: 8
-            delegate: Image {
+            delegate: LessonStamp {
                 required property int index
-                readonly property int part: Math.floor(index / 2) + 1
-                readonly property bool won: index % 2 === 1
+                part: Math.floor(index / 2) + 1
+                won: index % 2 === 1
                 x: screen.w * 0.03 + (part - 1) * (screen.cardW + screen.cardGap) + (screen.cardW - width) / 2
                 y: screen.cardY + 14 * screen.u
                 width: screen.stampSide
                 height: width
                 objectName: "stamp_" + part + (won ? "_on" : "_off")
                 asynchronous: won
-                source: "qrc:/content/lesson/" + objectName + ".png"
-                sourceSize.width: 256
                 visible: !won
             }
         }

@@ -27,17 +27,24 @@ QString words(const QString& text) {
 }
 
 // The texts of one language that the other shows differently, as patterns
-// (a placeholder stands for any text).
+// (a placeholder stands for a number, a letter or a word); a count's text by
+// each plural form.
 std::vector<QRegularExpression> foreignTexts(bool englishIsForeign) {
+  static const QRegularExpression placeholder(QStringLiteral("%[1-9n]"));
+  const TsCatalog english = readTs(kSourceDir + QStringLiteral("/i18n/facets_en.ts"));
   std::vector<QRegularExpression> patterns;
   for (const auto& [key, message] : readTs(kSourceDir + QStringLiteral("/i18n/facets_pt_BR.ts"))) {
-    const QString& english = key.second;
-    if (message.translation == english) continue;
-    const QString foreign = words(englishIsForeign ? english : message.translation);
-    if (foreign.size() < 2) continue;
-    QString pattern = QRegularExpression::escape(foreign);
-    pattern.replace(QRegularExpression(QStringLiteral("%[1-9]")), QStringLiteral(".+"));
-    patterns.emplace_back(QRegularExpression::anchoredPattern(pattern));
+    const auto en = english.find(key);
+    const QStringList englishTexts = en != english.end() ? en->second.texts() : QStringList{key.second};
+    const QStringList portugueseTexts = message.texts();
+    for (const QString& text : englishIsForeign ? englishTexts : portugueseTexts) {
+      if ((englishIsForeign ? portugueseTexts : englishTexts).contains(text)) continue;
+      const QString foreign = words(text);
+      if (foreign.size() < 2) continue;
+      QStringList pieces = foreign.split(placeholder);
+      for (QString& piece : pieces) piece = QRegularExpression::escape(piece);
+      patterns.emplace_back(QRegularExpression::anchoredPattern(pieces.join(QStringLiteral("\\S+"))));
+    }
   }
   return patterns;
 }
@@ -113,6 +120,7 @@ TEST_F(ScreensLanguageTest, NoScreenShowsATextOfTheOtherLanguage) {
       {"settings"},
       {"settings", true},
       {"settings", true, {"btn_download"}},
+      {"my_progress", true},
   };
   struct Language {
     language::Choice choice;
@@ -203,6 +211,43 @@ TEST_F(ScreensLanguageTest, TheSpeakerSaysTheInstructionInTheLanguageShown) {
     EXPECT_TRUE(clip.path().contains(QStringLiteral("/speech/") + language::current() + QLatin1Char('/')))
         << clip.toString().toStdString();
     EXPECT_TRUE(QFile::exists(QLatin1Char(':') + clip.path())) << clip.toString().toStdString();
+  }
+}
+
+// The stamps' pictures hold no words: each names its part in the language
+// shown, on the stamp, or under it where the stamp is too small for it.
+TEST_F(ScreensLanguageTest, TheStampsNameTheirPartInTheLanguageShown) {
+  struct Case {
+    language::Choice choice;
+    const char* screen;
+    const char* stamp;  // the stamp's object
+    int part;
+    QSize window;
+    const char* name;
+    bool inside;
+  } cases[] = {
+      {language::Choice::Portuguese, "windowtotheworld", "stamp_1_on", 1, {1280, 720}, "Parte A", true},
+      {language::Choice::Portuguese, "windowtotheworld", "stamp_4_off", 4, {1280, 720}, "Parte D", true},
+      {language::Choice::English, "windowtotheworld", "stamp_2_off", 2, {1280, 720}, "Part B", true},
+      {language::Choice::Portuguese, "my_progress", "progress_stamp_3", 3, {2048, 1536}, "Parte C", true},
+      {language::Choice::Portuguese, "my_progress", "progress_stamp_1", 1, {640, 360}, "Parte A", false},
+  };
+  for (const Case& c : cases) {
+    language::apply(c.choice);
+    resize(c.window.width(), c.window.height());
+    appState() = DataModel();
+    appState().email = std::string("ana@example.com");
+    appState().ww_selo1 = true;
+    open(QString::fromLatin1(c.screen));
+    frame();
+    const QString where = QStringLiteral("%1 %2 in %3").arg(QLatin1String(c.screen), QLatin1String(c.stamp), language::current());
+    const Node stamp = object(QString::fromLatin1(c.stamp));
+    ASSERT_TRUE(stamp) << where.toStdString();
+    const Node name = stamp.find(QStringLiteral("stamp_name_%1").arg(c.part));
+    ASSERT_TRUE(name) << where.toStdString();
+    EXPECT_EQ(name.property("text").toString(), QString::fromUtf8(c.name)) << where.toStdString();
+    const double side = stamp.property("width").toDouble();
+    EXPECT_EQ(name.property("y").toDouble() < side, c.inside) << where.toStdString();
   }
 }
 

@@ -1,7 +1,8 @@
 // The translation files against the sources: every text the sources mark
 // for translation (qsTr, tr, QT_TRANSLATE_NOOP), as lupdate finds it, has a
-// finished translation in each language, with the same placeholders; and
-// the build's check refuses a file with an unfinished or empty entry.
+// finished translation in each language, with the same placeholders, and a
+// count's text its language's plural forms; and the build's check refuses a
+// file with an unfinished or empty entry or a plural form missing.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -19,6 +20,8 @@ namespace {
 
 const QString kSourceDir = QStringLiteral(FACETS_SOURCE_DIR);
 const QStringList kLanguages = {QStringLiteral("pt_BR"), QStringLiteral("en")};
+// Both languages have a form for one and a form for more.
+constexpr int kPluralForms = 2;
 
 QString tsFile(const QString& code) { return kSourceDir + QStringLiteral("/i18n/facets_") + code + QStringLiteral(".ts"); }
 
@@ -37,7 +40,7 @@ TsCatalog extracted(const QTemporaryDir& dir) {
 
 std::multiset<QString> placeholders(const QString& text) {
   std::multiset<QString> found;
-  static const QRegularExpression marker(QStringLiteral("%[1-9]"));
+  static const QRegularExpression marker(QStringLiteral("%[1-9n]"));
   for (auto it = marker.globalMatch(text); it.hasNext();) found.insert(it.next().captured());
   return found;
 }
@@ -51,15 +54,22 @@ TEST(TranslationsTest, EveryTextOfTheSourcesIsFinishedInEachLanguage) {
   for (const QString& code : kLanguages) {
     const TsCatalog kept = readTs(tsFile(code));
     ASSERT_FALSE(kept.empty()) << tsFile(code).toStdString();
-    for (const auto& [key, unused] : fresh) {
+    for (const auto& [key, extractedMessage] : fresh) {
       const auto& [context, source] = key;
       const auto it = kept.find(key);
       ASSERT_NE(it, kept.end()) << code.toStdString() << " lacks [" << context.toStdString() << "] \""
                                 << source.toStdString() << "\": run the update_translations target, then translate";
-      EXPECT_TRUE(it->second.finished) << code.toStdString() << ": \"" << source.toStdString() << "\"";
-      EXPECT_EQ(placeholders(it->second.translation), placeholders(source))
-          << code.toStdString() << ": \"" << source.toStdString() << "\" -> \""
-          << it->second.translation.toStdString() << "\"";
+      const TsMessage& message = it->second;
+      EXPECT_TRUE(message.finished) << code.toStdString() << ": \"" << source.toStdString() << "\"";
+      ASSERT_EQ(message.numerus, extractedMessage.numerus) << code.toStdString() << ": \"" << source.toStdString()
+                                                 << "\" is a count's text in one place only";
+      if (message.numerus) {
+        EXPECT_EQ(message.forms.size(), kPluralForms) << code.toStdString() << ": \"" << source.toStdString() << "\"";
+      }
+      for (const QString& text : message.texts()) {
+        EXPECT_EQ(placeholders(text), placeholders(source))
+            << code.toStdString() << ": \"" << source.toStdString() << "\" -> \"" << text.toStdString() << "\"";
+      }
     }
   }
 }
@@ -114,6 +124,13 @@ TEST(TranslationsTest, TheBuildRefusesAFileWithAnUnfinishedOrEmptyEntry) {
       {fixtures + QStringLiteral("/self_closed.ts"), false},
       {fixtures + QStringLiteral("/finished.ts;") + fixtures + QStringLiteral("/empty.ts"), false},
       {fixtures + QStringLiteral("/missing.ts"), false},
+      // A count's text needs each of its language's plural forms, filled.
+      {fixtures + QStringLiteral("/plural_finished.ts"), true},
+      {fixtures + QStringLiteral("/plural_one_form.ts"), false},
+      {fixtures + QStringLiteral("/plural_empty_form.ts"), false},
+      {fixtures + QStringLiteral("/plural_self_closed_form.ts"), false},
+      {fixtures + QStringLiteral("/plural_no_forms.ts"), false},
+      {fixtures + QStringLiteral("/plural_unknown_language.ts"), false},
       {tsFile(QStringLiteral("pt_BR")) + QLatin1Char(';') + tsFile(QStringLiteral("en")), true},
   };
   for (const Case& c : cases) {

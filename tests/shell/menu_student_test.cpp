@@ -3,12 +3,19 @@
 
 #include "core/device_prefs.h"
 #include "core/pure/data_model.h"
+#include "platform/language.h"
 #include "support/app_fixture.h"
 
 namespace facets::testing {
 namespace {
 
-class MenuStudent : public AppFixture {};
+class MenuStudent : public AppFixture {
+ protected:
+  void TearDown() override {
+    language::apply(language::Choice::English);
+    AppFixture::TearDown();
+  }
+};
 
 TEST_F(MenuStudent, TheMenuShowsWhoIsSignedInAndLeadsToHerProgress) {
   struct Case {
@@ -55,6 +62,36 @@ TEST_F(MenuStudent, MyProgressShowsTheProfilesCountersAndTheCheckpointsOpenedHer
   pressBack();
   frame();
   EXPECT_EQ(screen(), QStringLiteral("menu"));
+}
+
+// Each count says its unit as the child's language has it for that number.
+TEST_F(MenuStudent, MyProgressSaysOneMinuteAndOneCardInTheChildsLanguage) {
+  struct Case {
+    language::Choice language;
+    int seconds;  // of the lesson, of the 3D week and of each card opened
+    int cardsOpened;
+    const char *lesson, *cards;
+  } cases[] = {
+      {language::Choice::English, 60, 1, "1 minute", "1 card opened · 1 minute"},
+      {language::Choice::English, 179, 2, "2 minutes", "2 cards opened · 5 minutes"},
+      {language::Choice::English, 0, 0, "0 minutes", "0 cards opened · 0 minutes"},
+      {language::Choice::Portuguese, 60, 1, "1 minuto", "1 cartão aberto · 1 minuto"},
+      {language::Choice::Portuguese, 179, 2, "2 minutos", "2 cartões abertos · 5 minutos"},
+  };
+  for (const Case& c : cases) {
+    language::apply(c.language);
+    DataModel& m = appState();
+    m = DataModel();
+    m.email = "ana@example.com";
+    m.ww_tempoB = c.seconds;
+    m.ar_tempoA = c.seconds;
+    for (int k = 0; k < c.cardsOpened; ++k) m.mv_tempo[std::size_t(k)] = c.seconds;
+    open(QStringLiteral("my_progress"));
+    const std::string where = std::to_string(c.seconds) + " s in " + language::current().toStdString();
+    EXPECT_EQ(object(QStringLiteral("lesson_minutes")).property("text").toString(), QString::fromUtf8(c.lesson)) << where;
+    EXPECT_EQ(object(QStringLiteral("ar_minutes")).property("text").toString(), QString::fromUtf8(c.lesson)) << where;
+    EXPECT_EQ(object(QStringLiteral("cards_opened")).property("text").toString(), QString::fromUtf8(c.cards)) << where;
+  }
 }
 
 }  // namespace

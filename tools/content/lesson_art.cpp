@@ -132,7 +132,6 @@ QImage stamp(int k, bool won, const EmojiFont& emoji) {
   static const QColor colors[4] = {QColor(0xFF, 0x6B, 0x6B), QColor(0x3A, 0x86, 0xFF), QColor(0x2E, 0xC4, 0xB6),
                                    QColor(0x8E, 0x6C, 0xEF)};
   static const char* pictures[4] = {"📖", "🖼️", "🏫", "🧩"};
-  static const char* letters[4] = {"A", "B", "C", "D"};
   const int s = kStampSize;
   QImage image = blank(s, s);
   QPainter painter(&image);
@@ -152,10 +151,6 @@ QImage stamp(int k, bool won, const EmojiFont& emoji) {
     painter.setBrush(fill);
     painter.drawRoundedRect(inner, s * 0.05, s * 0.05);
     drawEmoji(painter, emoji, pictures[k], QPointF(s / 2.0, s * 0.44), s * 0.42);
-    painter.setFont(rounded(int(s * 0.13)));
-    painter.setPen(Qt::white);
-    painter.drawText(QRectF(inner.left(), s * 0.66, inner.width(), s * 0.18), Qt::AlignCenter,
-                     QStringLiteral("Part %1").arg(QLatin1String(letters[k])));
   } else {
     QPen dash(QColor(0xB8, 0xBC, 0xCF), s * 0.02, Qt::DashLine);
     painter.setPen(dash);
@@ -164,9 +159,6 @@ QImage stamp(int k, bool won, const EmojiFont& emoji) {
     painter.setFont(rounded(int(s * 0.30)));
     painter.setPen(QColor(0xB8, 0xBC, 0xCF));
     painter.drawText(QRectF(inner.left(), s * 0.22, inner.width(), s * 0.36), Qt::AlignCenter, QStringLiteral("?"));
-    painter.setFont(rounded(int(s * 0.13)));
-    painter.drawText(QRectF(inner.left(), s * 0.66, inner.width(), s * 0.18), Qt::AlignCenter,
-                     QStringLiteral("Part %1").arg(QLatin1String(letters[k])));
   }
   return image;
 }

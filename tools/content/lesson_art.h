@@ -38,7 +38,8 @@ inline constexpr int kStampSize = 256;
 QImage carouselPicture(const CarouselPicture& p, const EmojiFont& emoji);
 // The mask over a picture picked right: a tick and a star on a soft veil.
 QImage carouselMask(const EmojiFont& emoji);
-// Stamp k (0-3): not won yet (grey, a question mark) or won (its colour and picture).
+// Stamp k (0-3): not won yet (grey, a question mark) or won (its colour and
+// picture). No words: the app writes the part's name on its lower band.
 QImage stamp(int k, bool won, const EmojiFont& emoji);
 // The alert overlay: a red glow round the edge and a thinking face.
 QImage alertOverlay(const EmojiFont& emoji);
