@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/layout_things.h"
 #include "platform/node_kind.h"
 
 namespace facets::layout {
@@ -40,7 +41,8 @@ bool hasLetters(const QString& s) {
 bool takesTaps(QQuickItem* i) {
   if (!i->isEnabled()) return false;
   if (is(i, "QQuickAbstractButton") || is(i, "QQuickComboBox") || is(i, "QQuickTextInput")) return true;
-  if (is(i, "QQuickMouseArea")) return i->acceptedMouseButtons() != Qt::NoButton;
+  // A mouse area's own `enabled` switches it off, not the item's.
+  if (is(i, "QQuickMouseArea")) return i->property("enabled").toBool() && i->acceptedMouseButtons() != Qt::NoButton;
   if (is(i, "QQuickTextEdit")) return !i->property("readOnly").toBool();
   for (QObject* c : i->children())
     if (c->inherits("QQuickTapHandler") && c->property("enabled").toBool()) return true;
@@ -239,6 +241,8 @@ class Inspector {
         if (both.width() > 2 && both.height() > 2)
           add(QStringLiteral("overlap"), nameOf(x.item) + QStringLiteral(" and ") + nameOf(y.item) + QStringLiteral(" overlap by ") + size(both));
       }
+    for (const Entry& e : all_)
+      if (e.order >= lastCatcher_ && facets::detail::isView3D(e.item)) checkScene(e, controls);
     return std::move(findings_);
   }
 
@@ -288,6 +292,7 @@ class Inspector {
     const QRectF whole = textRect(t);
     const QRectF drawn = whole.intersected(e.clip);
     if (drawn.isEmpty() || hidden(e, drawn.center())) return;
+    texts_.emplace_back(&e, drawn);
     const bool words = hasLetters(text);
     const QString name = nameOf(t);
     if (words) {
@@ -411,6 +416,66 @@ class Inspector {
     }
   }
 
+  // The things of a 3D view: a tappable or must-see thing outside the
+  // window, a control or text drawn over a tappable one (over the piece it
+  // names, a cover), two tappable things cutting through each other.
+  void checkScene(const Entry& view, const std::vector<const Entry*>& controls) {
+    const std::vector<scene::Thing> things = scene::thingsOf(view.item);
+    for (const scene::Thing& t : things) {
+      if (!t.tappable && !t.keepInFrame) continue;
+      const QString name = thingName(view, t);
+      if (t.behindCamera || !within(t.rect, frame_)) add(QStringLiteral("outside"), name + QStringLiteral(" lies outside the window: ") + size(t.rect));
+      if (!t.tappable) continue;
+      const QRectF shown = t.rect.intersected(view.clip);
+      for (const Entry* c : controls)
+        if (c->order > view.order) checkOver(name, t, shown, *c, c->visible);
+      for (const auto& [e, drawn] : texts_)
+        if (e->order > view.order && !inControl(e->item)) checkOver(name, t, shown, *e, drawn);
+    }
+    for (std::size_t a = 0; a < things.size(); ++a)
+      for (std::size_t b = a + 1; b < things.size(); ++b)
+        if (things[a].tappable && things[b].tappable && cutThrough(things[a], things[b]))
+          add(QStringLiteral("overlap"), thingName(view, things[a]) + QStringLiteral(" and ") + thingName(view, things[b]) + QStringLiteral(" cut through each other"));
+  }
+
+  void checkOver(const QString& name, const scene::Thing& t, const QRectF& shown, const Entry& e, const QRectF& drawn) {
+    const QRectF both = drawn.intersected(shown);
+    if (both.width() <= 2 || both.height() <= 2) return;
+    if (is(e.item, "QQuickText") && names(t, e.item->property("text").toString()))
+      add(QStringLiteral("covered"), name + QStringLiteral(" is covered by its label ") + nameOf(e.item) + QStringLiteral(" (") + size(both) + QLatin1Char(')'));
+    else if (!within(drawn, shown))  // a control on a larger tap surface takes its own taps
+      add(QStringLiteral("overlap"), nameOf(e.item) + QStringLiteral(" and ") + name + QStringLiteral(" overlap by ") + size(both));
+  }
+
+  // Whether a text is a thing's name, or a part of it between underscores
+  // ("D1" of "white_Queen_D1").
+  static bool names(const scene::Thing& t, const QString& text) {
+    const QString word = text.simplified();
+    return !word.isEmpty() && (t.name == word || t.name.split(QLatin1Char('_')).contains(word));
+  }
+
+  static bool cutThrough(const scene::Thing& a, const scene::Thing& b) {
+    const QVector3D lo(std::max(a.low.x(), b.low.x()), std::max(a.low.y(), b.low.y()), std::max(a.low.z(), b.low.z()));
+    const QVector3D hi(std::min(a.high.x(), b.high.x()), std::min(a.high.y(), b.high.y()), std::min(a.high.z(), b.high.z()));
+    const auto volume = [](QVector3D l, QVector3D h) { return double(h.x() - l.x()) * (h.y() - l.y()) * (h.z() - l.z()); };
+    if (hi.x() <= lo.x() || hi.y() <= lo.y() || hi.z() <= lo.z()) return false;
+    // Resting on each other is not cutting through: a tenth of the smaller.
+    const double smaller = std::min(volume(a.low, a.high), volume(b.low, b.high));
+    return smaller > 0 && volume(lo, hi) > 0.1 * smaller;
+  }
+
+  static QString thingName(const Entry& view, const scene::Thing& t) {
+    const QString v = view.item->objectName();
+    return v.isEmpty() ? t.name : v + QStringLiteral(" › ") + t.name;
+  }
+
+  // A button's words are told with the button.
+  static bool inControl(const QQuickItem* i) {
+    for (QQuickItem* p = i->parentItem(); p; p = p->parentItem())
+      if (takesTaps(p)) return true;
+    return false;
+  }
+
   void add(const QString& kind, const QString& what) {
     Finding f{kind, what};
     if (std::find(findings_.begin(), findings_.end(), f) == findings_.end()) findings_.push_back(std::move(f));
@@ -420,6 +485,7 @@ class Inspector {
   Floors floors_;
   QRectF frame_;
   std::vector<Entry> all_;
+  std::vector<std::pair<const Entry*, QRectF>> texts_;  // drawn and not hidden
   int lastCatcher_ = -1;
   std::vector<Finding> findings_;
 };

@@ -38,6 +38,11 @@ const Scene kScenes[] = {
       MouseArea { objectName: "b"; x: 80; y: 30; width: 100; height: 50 }
       MouseArea { objectName: "veil"; anchors.fill: parent })",
      "", ""},
+    {"controls under a switched-off catcher of the whole window", R"(
+      MouseArea { objectName: "a"; x: 10; y: 10; width: 100; height: 50 }
+      MouseArea { objectName: "b"; x: 80; y: 30; width: 100; height: 50 }
+      MouseArea { objectName: "veil"; anchors.fill: parent; enabled: false })",
+     "overlap", "a and b"},
     {"a text wider than its box", R"(
       Text { objectName: "t"; x: 10; y: 10; width: 60; text: "A sentence much too long"; font.pixelSize: 16 })",
      "cut text", "needs"},
@@ -77,6 +82,10 @@ const Scene kScenes[] = {
       Text { x: 10; y: 10; text: "Under"; font.pixelSize: 16 }
       Rectangle { x: 45; y: 0; width: 100; height: 60; color: "#DFF3FF" })",
      "covered", "Under"},
+    {"a see-through badge over a picture", R"(
+      Text { x: 10; y: 10; text: "🎧"; font.pixelSize: 40 }
+      Rectangle { x: 0; y: 30; width: 200; height: 60; radius: 30; color: "white"; opacity: 0.9 })",
+     "covered", "is covered by Rectangle"},
 };
 
 class LayoutChecks : public ::testing::TestWithParam<Scene> {};
