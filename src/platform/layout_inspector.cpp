@@ -241,6 +241,8 @@ class Inspector {
         if (both.width() > 2 && both.height() > 2)
           add(QStringLiteral("overlap"), nameOf(x.item) + QStringLiteral(" and ") + nameOf(y.item) + QStringLiteral(" overlap by ") + size(both));
       }
+    for (const auto& [e, drawn] : texts_) checkRunsInto(*e, drawn, controls);
+    for (const Entry* c : controls) checkOverBoxes(*c);
     for (const Entry& e : all_)
       if (e.order >= lastCatcher_ && facets::detail::isView3D(e.item)) checkScene(e, controls);
     return std::move(findings_);
@@ -416,6 +418,21 @@ class Inspector {
     }
   }
 
+  // A control over a part of a surface that carries words (a card, a
+  // balloon): one hides the other. A control on such a surface, or a
+  // surface within a control, is its own.
+  void checkOverBoxes(const Entry& c) {
+    for (const auto& [t, drawn] : texts_) {
+      const QQuickItem* box = boxOf(t->item);
+      if (!box || related(box, c.item) || inControl(t->item)) continue;
+      const QRectF b = box->mapRectToScene(QRectF(0, 0, box->width(), box->height())).intersected(t->clip);
+      if (within(c.visible, b) || within(b, c.visible)) continue;
+      const QRectF both = c.visible.intersected(b);
+      if (both.width() > 2 && both.height() > 2)
+        add(QStringLiteral("overlap"), nameOf(box) + QStringLiteral(" and ") + nameOf(c.item) + QStringLiteral(" overlap by ") + size(both));
+    }
+  }
+
   // The things of a 3D view: a tappable or must-see thing outside the
   // window, a control or text drawn over a tappable one (over the piece it
   // names, a cover), two tappable things cutting through each other.
@@ -474,6 +491,18 @@ class Inspector {
     for (QQuickItem* p = i->parentItem(); p; p = p->parentItem())
       if (takesTaps(p)) return true;
     return false;
+  }
+
+  // A text that runs into a control it is no part of, lying partly over it;
+  // a text wholly on a control labels it, even beside its tap area.
+  void checkRunsInto(const Entry& e, const QRectF& drawn, const std::vector<const Entry*>& controls) {
+    if (!hasLetters(e.item->property("text").toString())) return;
+    for (const Entry* c : controls) {
+      if (related(e.item, c->item) || within(drawn, c->visible)) continue;
+      const QRectF both = drawn.intersected(c->visible);
+      if (both.width() > 2 && both.height() > 2)
+        add(QStringLiteral("overlap"), nameOf(e.item) + QStringLiteral(" runs into ") + nameOf(c->item) + QStringLiteral(" by ") + size(both));
+    }
   }
 
   void add(const QString& kind, const QString& what) {
