@@ -14,6 +14,7 @@ Item {
     anchors.fill: parent
     LessonPanel {
         objectName: "Activity1"
+        visible: screen.controller.shown.Activity1
         title: qsTr("Part A · Amira's day")
         accent: Theme.coral
         onBack: controller.BacktoMenu()

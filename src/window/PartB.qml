@@ -14,6 +14,7 @@ Item {
     anchors.fill: parent
     LessonPanel {
         objectName: "Activity"
+        visible: screen.controller.shown.Activity
         title: qsTr("Part B · At school")
         accent: Theme.ocean
         onBack: controller.BacktoMenu()
@@ -37,10 +38,11 @@ Item {
     }
     LessonPanel {
         objectName: "Fotos"
+        visible: screen.controller.shown.Fotos
         title: qsTr("Part B · Find the school things")
         accent: Theme.ocean
         onBack: controller.BacktoMenu()
-        CriaImagens { }
+        CriaImagens { id: game }
         Card {
             anchors.horizontalCenter: parent.horizontalCenter
             y: screen.h * 0.155
@@ -90,7 +92,7 @@ Item {
                 objectName: "found_count"
                 anchors.centerIn: parent
                 font.bold: true
-                text: qsTr("%1 of %2 found").arg(0).arg(11)
+                text: qsTr("%1 of %2 found").arg(game.found).arg(11)
             }
         }
         // The strip: it moves; its pictures are copies of the templates.

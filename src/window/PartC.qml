@@ -14,6 +14,7 @@ Item {
     anchors.fill: parent
     LessonPanel {
         objectName: "Activity2"
+        visible: screen.controller.shown.Activity2
         title: qsTr("Part C · Green School")
         accent: Theme.mint
         onBack: controller.BacktoMenu()
@@ -91,6 +92,7 @@ Item {
     }
     LessonPanel {
         objectName: "Activity3"
+        visible: screen.controller.shown.Activity3
         title: qsTr("Part C · A day at Green School")
         accent: Theme.mint
         onBack: controller.BacktoMenu()

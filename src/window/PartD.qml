@@ -15,6 +15,7 @@ Item {
     LessonPanel {
         id: dragPanel
         objectName: "Activity4"
+        visible: screen.controller.shown.Activity4
         title: qsTr("Part D · What do you do at school?")
         accent: Theme.grape
         onBack: controller.BacktoMenu()
@@ -65,12 +66,12 @@ Item {
                 objectName: "drop_count"
                 anchors.centerIn: parent
                 font.bold: true
-                text: qsTr("%1 of %2").arg(0).arg(3)
+                text: qsTr("%1 of %2").arg(screen.controller.fitting).arg(3)
             }
         }
         Body {
             objectName: "all_fit"
-            visible: false
+            visible: screen.controller.fitting === 3
             x: screen.w * 0.69 - width / 2
             y: screen.h * 0.80
             font.bold: true
@@ -89,6 +90,7 @@ Item {
     }
     LessonPanel {
         objectName: "Activity5"
+        visible: screen.controller.shown.Activity5
         title: qsTr("Part D · Omar's story (1/4)")
         accent: Theme.grape
         onBack: controller.BacktoMenu()
@@ -129,6 +131,7 @@ Item {
     }
     LessonPanel {
         objectName: "Activity6"
+        visible: screen.controller.shown.Activity6
         title: qsTr("Part D · Omar's story (2/4)")
         accent: Theme.grape
         onBack: controller.BacktoMenu()
@@ -169,6 +172,7 @@ Item {
     }
     LessonPanel {
         objectName: "Activity7"
+        visible: screen.controller.shown.Activity7
         title: qsTr("Part D · Omar's story (3/4)")
         accent: Theme.grape
         onBack: controller.BacktoMenu()
@@ -209,6 +213,7 @@ Item {
     }
     LessonPanel {
         objectName: "Activity8"
+        visible: screen.controller.shown.Activity8
         title: qsTr("Part D · Omar's story (4/4)")
         accent: Theme.grape
         onBack: controller.BacktoMenu()
@@ -252,7 +257,7 @@ Item {
         }
         Body {
             objectName: "lesson_done"
-            visible: false
+            visible: screen.controller.shown.lesson_done
             anchors.horizontalCenter: parent.horizontalCenter
             y: screen.h * 0.695
             font.bold: true

@@ -28,6 +28,8 @@ Item {
     component Toggle: QuizSwitch {
         required property var modelData
         objectName: "Myswitch" + modelData[1]
+        on: list.controller.switchesOn[modelData[1] - 1] === true
+        wrong: list.controller.switchesWrong[modelData[1] - 1] === true
         x: list.width * modelData[2]
         y: list.height * modelData[3] - height / 2
         onToggled: list.controller["Change_Switch" + modelData[1]]()

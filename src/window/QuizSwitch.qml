@@ -1,12 +1,13 @@
 import QtQuick
 import Facets.Ui
 
-// A switch of a quiz: child 0 its track, child 1 its on-mark (shown when
-// the switch is on). A tap calls `toggled`; the controller flips the mark.
+// A switch of a quiz: child 0 its track, child 1 its on-mark (shown while
+// `on`). A tap calls `toggled`; the controller flips `on`.
 // `wrong` rings it in red and shakes it, while a checked answer shows which
 // switches are not right yet.
 Item {
     id: sw
+    property bool on: false
     property bool wrong: false
     signal toggled()
     onWrongChanged: if (wrong) shake.restart()
@@ -28,7 +29,7 @@ Item {
     }
     Rectangle {
         id: onMark
-        visible: false
+        visible: sw.on
         x: sw.width - width - 5 * Theme.u
         y: 5 * Theme.u
         width: sw.height - 10 * Theme.u

@@ -72,6 +72,7 @@ Item {
     // The stamps: for part k, child 2k-2 not won yet and child 2k-1 won.
     Item {
         objectName: "selos"
+        visible: screen.controller.shown.selos
         anchors.fill: parent
         // Named so that the controller's child indexes skip it.
         Repeater {
@@ -87,7 +88,7 @@ Item {
                 height: width
                 objectName: "stamp_" + part + (won ? "_on" : "_off")
                 asynchronous: won
-                visible: !won
+                visible: won === (screen.controller.stamps[part - 1] === true)
             }
         }
     }
@@ -132,7 +133,8 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 8 * screen.u
                 fillMode: Image.PreserveAspectCrop
-                visible: false
+                source: screen.controller.photo
+                visible: screen.controller.shown.MyPhoto
             }
         }
         FButton {
@@ -148,6 +150,7 @@ Item {
         Text {
             textFormat: Text.PlainText
             objectName: "result_txt"
+            text: screen.controller.photoNote
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 12 * screen.u

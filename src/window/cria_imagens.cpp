@@ -16,11 +16,7 @@ void CriaImagens::start() {
   imgGrp = object(QStringLiteral("imgGrp"));
   GRP_Array = object(QStringLiteral("GRP_Array"));
   mask_foto = object(QStringLiteral("mask_foto"));
-  Activity = host();
-  selos = object(QStringLiteral("selos"));
-  jaGanhei = object(QStringLiteral("jaGanhei"));
   anim1 = object(QStringLiteral("anim1"));
-  filtro = object(QStringLiteral("filtro"));
   ww = component<windowtotheworld>();
   Functions = component<FunctionsClass>();
 }
@@ -72,12 +68,12 @@ void CriaImagens::build() {
   // 4. and 5.
   speed = carousel::speed(W);
   pos_ini = carousel::firstThreshold(W);
-  showCount();
 }
 
-void CriaImagens::showCount() {
-  object(QStringLiteral("found_count"))
-      .setText(tr("%1 of %2 found").arg(std::min(validouTodas, carousel::kRightCount)).arg(carousel::kRightCount));
+int CriaImagens::found() const { return std::min(validouTodas, carousel::kRightCount); }
+
+void CriaImagens::alert(bool on) {
+  if (ww) ww->setAlert(on);
 }
 
 void CriaImagens::update(float dt) {
@@ -136,13 +132,13 @@ void CriaImagens::SelecionaFoto(int a, int i) {
     mask.setScale(1);
     msk[std::size_t(i)] = mask;
     tasks().start(showMask(i));
-    showCount();
+    emit foundChanged();
     cues::play(cues::Cue::Right);
   }
   if (!right && !PauseGame) {
     log::write(QStringLiteral("ERRO"));
     PauseGame = true;
-    filtro.setParameter("alerta", 1);
+    alert(true);
     speed_antes = speed;
     speed = 0;
     tasks().start(resume());
@@ -159,7 +155,7 @@ Task CriaImagens::showMask(int i) {
 Task CriaImagens::resume() {
   co_await seconds(0.4);
   speed = speed_antes;
-  filtro.setParameter("alerta", 0);
+  alert(false);
   PauseGame = false;
   log::write(QStringLiteral("ERRO HERE!!! <<<<<<<<<<<<<<<<<"));
 }
@@ -180,10 +176,10 @@ void CriaImagens::win() {
 
 Task CriaImagens::winExit() {
   co_await seconds(1);
-  selos.hide();
-  if (ww) ww->celebrate(jaGanhei, 2);
-  else jaGanhei.show();
-  Activity.hide();
+  if (!ww) co_return;
+  ww->setShown(QStringLiteral("selos"), false);
+  ww->celebrate(QStringLiteral("jaGanhei"), 2);
+  ww->setShown(host().name(), false);
 }
 
 }  // namespace facets

@@ -18,6 +18,8 @@ class windowtotheworld;
 class CriaImagens : public facets::Behaviour {
   Q_OBJECT
   QML_ELEMENT
+  // How many of the right pictures are found, at most all of them.
+  Q_PROPERTY(int found READ found NOTIFY foundChanged)
  public:
   using Behaviour::Behaviour;
 
@@ -26,9 +28,6 @@ class CriaImagens : public facets::Behaviour {
   Node imgGrp;
   Node GRP_Array;
   Node mask_foto;
-  Node Activity;
-  Node selos;
-  Node jaGanhei;
   int validouTodas = 0;
   int final = 0;
   bool PauseGame = false;
@@ -36,7 +35,6 @@ class CriaImagens : public facets::Behaviour {
   std::vector<int> ListA;
   std::vector<int> FCertas;
   Node anim1;
-  Node filtro;
   int speed = carousel::kStartSpeed;
   int speed_antes = 0;
   float scale = 1;
@@ -53,6 +51,8 @@ class CriaImagens : public facets::Behaviour {
   // A tap on the copy in slot i of picture a.
   Q_INVOKABLE void SelecionaFoto(int a, int i);
 
+  int found() const;
+
   bool built() const { return built_; }
   // The spacing S of this build.
   float spacing() const { return spacing_; }
@@ -60,14 +60,17 @@ class CriaImagens : public facets::Behaviour {
  private:
   void build();
   void win();
-  // "3 of 11 found" under the strip.
-  void showCount();
+  // The alert over the screen (the lesson controller's).
+  void alert(bool on);
   Task showMask(int i);
   Task resume();
   Task winExit();
 
   bool built_ = false;
   float spacing_ = 0;
+
+ signals:
+  void foundChanged();
 };
 
 }  // namespace facets

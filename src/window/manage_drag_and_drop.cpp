@@ -74,10 +74,8 @@ void ManageDragAndDrop::answer(int s) {
   const bool fit = s > 0 && entries[std::size_t(s - 1)] == fits[std::size_t(s - 1)];
   getTarget.setProperty("fits", fit);
   const int count = drop::fitting(entries, fits);
-  object(QStringLiteral("drop_count")).setText(tr("%1 of %2").arg(count).arg(3));
-  Node allFit = object(QStringLiteral("all_fit"));
-  const bool wasDone = allFit.shown();
-  allFit.setActive(count == 3);
+  const bool wasDone = ww->fitting() == 3;
+  ww->setFitting(count);
   if (s == 0) return;
   if (!fit) getTarget.setProperty("shakes", getTarget.property("shakes").toInt() + 1);
   cues::play(count == 3 && !wasDone ? cues::Cue::Stamp : fit ? cues::Cue::Right : cues::Cue::Wrong);

@@ -22,7 +22,14 @@ QPointF toQt(lesson::Point p) { return {p.x, p.y}; }
 
 }  // namespace
 
-windowtotheworld::windowtotheworld(QObject* parent) : Behaviour(parent), ultima_rotacao(appState().ultima_rotacao) {}
+// Every name the layout binds has a value from the start: the board shown,
+// every panel hidden.
+windowtotheworld::windowtotheworld(QObject* parent) : Behaviour(parent), ultima_rotacao(appState().ultima_rotacao) {
+  for (const char* name : {"selos", "MyPhoto", "jaGanhei", "jaGanhei2", "Fotos", "Activity", "lesson_done"})
+    shown_.insert(QLatin1String(name), false);
+  for (int k = 1; k <= 8; ++k) shown_.insert(numbered("Activity", k), false);
+  shown_.insert(QStringLiteral("selos"), true);
+}
 
 windowtotheworld::~windowtotheworld() = default;
 
@@ -32,26 +39,17 @@ void windowtotheworld::start() {
     MyFoto[std::size_t(k)] = object(numbered("MyFoto", k + 1));
     Slots[std::size_t(k)] = object(numbered("Slots", k + 1));
   }
-  for (int k = 0; k < 8; ++k) Activities[std::size_t(k)] = object(numbered("Activity", k + 1));
-  for (int k = 0; k < 17; ++k) Myswitch[std::size_t(k)] = object(numbered("Myswitch", k + 1));
   videoObj = object(QStringLiteral("videoObj"));
-  selos = object(QStringLiteral("selos"));
-  jaGanhei = object(QStringLiteral("jaGanhei"));
-  jaGanhei2 = object(QStringLiteral("jaGanhei2"));
-  Activity = object(QStringLiteral("Activity"));
-  Fotos = object(QStringLiteral("Fotos"));
   lista = object(QStringLiteral("lista"));
   lista2 = object(QStringLiteral("lista2"));
-  filtro = object(QStringLiteral("filtro"));
   MyPhoto = object(QStringLiteral("MyPhoto"));
-  result_txt = object(QStringLiteral("result_txt"));
   Functions = component<FunctionsClass>();
 
   // 1. The board and the intro video; every other panel hidden.
-  selos.show();
+  setShown(QStringLiteral("selos"), true);
   videoObj.show();
-  for (Node* n : {&MyPhoto, &jaGanhei, &jaGanhei2, &Fotos, &Activity}) n->hide();
-  for (Node& a : Activities) a.hide();
+  for (const char* name : {"MyPhoto", "jaGanhei", "jaGanhei2", "Fotos", "Activity"}) setShown(QLatin1String(name), false);
+  for (int k = 1; k <= 8; ++k) setShown(numbered("Activity", k), false);
   // 2.
   ultima_rotacao = appState().ultima_rotacao;
   // 3.
@@ -91,68 +89,115 @@ void windowtotheworld::adjustLayout(int W, int H) {
 }
 
 void windowtotheworld::captureStartPositions() {
-  Node panel = Activities[3];
-  panel.show();
+  setShown(QStringLiteral("Activity4"), true);
   for (int k = 0; k < 6; ++k) st_btn[std::size_t(k)] = shownObject(QStringLiteral("btn_00%1").arg(k + 1)).position();
-  panel.hide();
+  setShown(QStringLiteral("Activity4"), false);
+}
+
+// --- what the layout shows ---------------------------------------------------
+
+void windowtotheworld::setShown(const QString& name, bool on) {
+  const auto at = shown_.find(name);
+  if (at == shown_.end()) {
+    log::write(QStringLiteral("<facets>the lesson shows no %1").arg(name));
+    return;
+  }
+  if (at->toBool() == on) return;
+  *at = on;
+  emit shownChanged();
+}
+
+namespace {
+
+template <std::size_t N>
+QVariantList listOf(const std::array<bool, N>& flags) {
+  QVariantList out;
+  out.reserve(qsizetype(N));
+  for (bool f : flags) out.append(f);
+  return out;
+}
+
+}  // namespace
+
+QVariantList windowtotheworld::stamps() const { return listOf(stampShown_); }
+QVariantList windowtotheworld::switchesOn() const { return listOf(switchOn_); }
+QVariantList windowtotheworld::switchesWrong() const { return listOf(switchWrong_); }
+
+void windowtotheworld::setAlert(bool on) {
+  if (alert_ == on) return;
+  alert_ = on;
+  emit alertChanged();
+}
+
+void windowtotheworld::setFitting(int n) {
+  if (fitting_ == n) return;
+  fitting_ = n;
+  emit fittingChanged();
+}
+
+void windowtotheworld::setPhotoNote(const QString& note) {
+  if (photoNote_ == note) return;
+  photoNote_ = note;
+  emit photoNoteChanged();
 }
 
 // --- the board and the parts -----------------------------------------------
 
 void windowtotheworld::clickLabel1() {
   if (Functions) Functions->ChangeTimer();
-  Activities[0].show();
+  setShown(QStringLiteral("Activity1"), true);
 }
 void windowtotheworld::clickLabel2() {
   if (Functions) Functions->ChangeTimer();
-  Activity.show();
+  setShown(QStringLiteral("Activity"), true);
 }
 void windowtotheworld::clickLabel3() {
   if (Functions) Functions->ChangeTimer();
-  Activities[1].show();
+  setShown(QStringLiteral("Activity2"), true);
 }
 void windowtotheworld::clickLabel4() {
   if (Functions) Functions->ChangeTimer();
-  Activities[3].show();
+  setShown(QStringLiteral("Activity4"), true);
 }
 
 void windowtotheworld::SkipVideo() { videoObj.hide(); }
 
 void windowtotheworld::GotoFotos() {
-  Activity.hide();
-  Fotos.show();
+  setShown(QStringLiteral("Activity"), false);
+  setShown(QStringLiteral("Fotos"), true);
 }
 void windowtotheworld::GoBackVideo() {
-  Activity.show();
-  Fotos.hide();
+  setShown(QStringLiteral("Activity"), true);
+  setShown(QStringLiteral("Fotos"), false);
 }
+
+void windowtotheworld::turnPage(int from, int to) {
+  setShown(numbered("Activity", from), false);
+  setShown(numbered("Activity", to), true);
+}
+
 void windowtotheworld::gotoNextScreen() {
-  Activities[1].hide();
-  Activities[2].show();
+  turnPage(2, 3);
   cues::play(cues::Cue::Page);
 }
 void windowtotheworld::gotoTela2() {
-  Activities[3].hide();
-  Activities[4].show();
+  turnPage(4, 5);
   cues::play(cues::Cue::Page);
 }
 void windowtotheworld::gotoTela3() {
-  Activities[4].hide();
-  Activities[5].show();
+  turnPage(5, 6);
   cues::play(cues::Cue::Page);
 }
 void windowtotheworld::gotoTela4() {
-  Activities[5].hide();
-  Activities[6].show();
+  turnPage(6, 7);
   cues::play(cues::Cue::Page);
 }
 
 void windowtotheworld::gotoTela5() {
-  Activities[6].hide();
-  Activities[7].show();
+  turnPage(7, 8);
   ok_4 = true;
   bookWin(appState().ww_tempoD, appState().ww_selo4);
-  object(QStringLiteral("lesson_done")).setActive(lessonDone());
+  setShown(QStringLiteral("lesson_done"), lessonDone());
   cues::play(cues::Cue::Stamp);
 }
 
@@ -161,10 +206,11 @@ bool windowtotheworld::lessonDone() {
   return m.ww_selo1 && m.ww_selo2 && m.ww_selo3 && m.ww_selo4;
 }
 
-void windowtotheworld::celebrate(Node panel, int part) {
-  panel.setProperty("stamp", part);
-  panel.setProperty("lessonDone", lessonDone());
-  panel.show();
+void windowtotheworld::celebrate(const QString& panel, int part) {
+  wonStamp_ = part;
+  wonLesson_ = lessonDone();
+  emit wonChanged();
+  setShown(panel, true);
   cues::play(cues::Cue::Stamp);
 }
 
@@ -178,75 +224,75 @@ void windowtotheworld::bookWin(std::int32_t& counter, bool& stamp) {
 
 void windowtotheworld::Change_Switch(int n) {
   if (n < 1 || n > 17) return;
-  Node mark = Myswitch[std::size_t(n - 1)].child(1);
-  mark.setActive(!mark.shown());
+  switchOn_[std::size_t(n - 1)] = !switchOn_[std::size_t(n - 1)];
+  emit switchesChanged();
 }
 
-bool windowtotheworld::quizRight(int first, const bool* key, int count) const {
-  bool on[17] = {};
-  for (int k = 0; k < count; ++k) on[k] = Myswitch[std::size_t(first - 1 + k)].child(1).shown();
-  return lesson::quizRight(std::span<const bool>(on, std::size_t(count)), std::span<const bool>(key, std::size_t(count)));
+bool windowtotheworld::quizRight(int first, std::span<const bool> key) const {
+  return lesson::quizRight(std::span<const bool>(switchOn_).subspan(std::size_t(first - 1), key.size()), key);
 }
 
 void windowtotheworld::wrongAnswer(const char* line, int first, std::span<const bool> key) {
   log::write(QLatin1String(line));
-  filtro.setParameter("alerta", 1);
+  setAlert(true);
   // The switches not as the key wants them are marked while the alert shows.
   for (std::size_t k = 0; k < key.size(); ++k) {
-    Node sw = Myswitch[std::size_t(first - 1) + k];
-    if (sw.child(1).shown() != key[k]) sw.setProperty("wrong", true);
+    const std::size_t at = std::size_t(first - 1) + k;
+    if (switchOn_[at] != key[k]) switchWrong_[at] = true;
   }
+  emit switchesChanged();
   cues::play(cues::Cue::Wrong);
   tasks().start(alertReset());
 }
 
 Task windowtotheworld::alertReset() {
   co_await seconds(1);
-  filtro.setParameter("alerta", 0);
-  for (Node& sw : Myswitch) sw.setProperty("wrong", false);
+  setAlert(false);
+  switchWrong_.fill(false);
+  emit switchesChanged();
 }
 
 void windowtotheworld::checkBtn() {
-  if (!quizRight(lesson::kQuiz1First, lesson::kQuiz1Key.data(), int(lesson::kQuiz1Key.size()))) {
+  if (!quizRight(lesson::kQuiz1First, lesson::kQuiz1Key)) {
     wrongAnswer("<facets>ERROU!", lesson::kQuiz1First, lesson::kQuiz1Key);
     return;
   }
   log::write(QStringLiteral("<facets>Acertou!!"));
   ok_1 = true;
   bookWin(appState().ww_tempoA, appState().ww_selo1);
-  tasks().start(partExit(Activities[0], jaGanhei, 1));
+  tasks().start(partExit(QStringLiteral("Activity1"), QStringLiteral("jaGanhei"), 1));
 }
 
 void windowtotheworld::checkBtn2() {
-  if (!quizRight(lesson::kQuiz2First, lesson::kQuiz2Key.data(), int(lesson::kQuiz2Key.size()))) {
+  if (!quizRight(lesson::kQuiz2First, lesson::kQuiz2Key)) {
     wrongAnswer("<facets>ERROU 0 2!", lesson::kQuiz2First, lesson::kQuiz2Key);
     return;
   }
   log::write(QStringLiteral("<facets>Acertou o 2!!"));
   ok_3 = true;
   bookWin(appState().ww_tempoC, appState().ww_selo3);
-  tasks().start(partExit(Activities[1], jaGanhei2, 3));
+  tasks().start(partExit(QStringLiteral("Activity2"), QStringLiteral("jaGanhei2"), 3));
 }
 
-Task windowtotheworld::partExit(Node panel, Node wonPanel, int part) {
+Task windowtotheworld::partExit(QString panel, QString wonPanel, int part) {
   co_await nextFrame();
-  selos.hide();
+  setShown(QStringLiteral("selos"), false);
   celebrate(wonPanel, part);
-  panel.hide();
+  setShown(panel, false);
 }
 
 void windowtotheworld::BackToGanhei() {
-  jaGanhei2.hide();
-  selos.show();
-  Activities[1].show();
+  setShown(QStringLiteral("jaGanhei2"), false);
+  setShown(QStringLiteral("selos"), true);
+  setShown(QStringLiteral("Activity2"), true);
 }
 
 void windowtotheworld::BacktoMenu() {
-  Activity.hide();
-  for (Node& a : Activities) a.hide();
-  Fotos.hide();
-  selos.show();
-  jaGanhei.hide();
+  setShown(QStringLiteral("Activity"), false);
+  for (int k = 1; k <= 8; ++k) setShown(numbered("Activity", k), false);
+  setShown(QStringLiteral("Fotos"), false);
+  setShown(QStringLiteral("selos"), true);
+  setShown(QStringLiteral("jaGanhei"), false);
   AcertaSelos();
 }
 
@@ -259,12 +305,12 @@ void windowtotheworld::AcertaSelos() {
   static const char* const lines[4] = {"<facets>ACERTEI O 1!", "<facets>ACERTEI O 2!", "<facets>completei o LEVEL 3",
                                        "<facets>ACERTEI O 4!"};
   const bool won[4] = {ok_1, ok_2, ok_3, ok_4};
-  for (int k = 0; k < 4; ++k) {
+  for (std::size_t k = 0; k < 4; ++k) {
     if (!won[k]) continue;
-    selos.child(2 * k).hide();
-    selos.child(2 * k + 1).show();
+    stampShown_[k] = true;
     log::write(QLatin1String(lines[k]));
   }
+  emit stampsChanged();
 }
 
 void windowtotheworld::GotoMenu() {

@@ -5,6 +5,8 @@
 // (ManageDragAndDrop) are components of the same screen.
 #include <QImage>
 #include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <array>
 #include <cstdint>
@@ -22,9 +24,33 @@ namespace facets {
 
 class FunctionsClass;
 
+// What the layout shows follows the properties below, which it binds; the
+// objects keep their names for the tests and the automation.
 class windowtotheworld : public facets::Behaviour {
   Q_OBJECT
   QML_NAMED_ELEMENT(Windowtotheworld)
+  // Which of the named objects are shown: a map of "selos", "Activity",
+  // "Activity1" ... "Activity8", "Fotos", "jaGanhei", "jaGanhei2",
+  // "MyPhoto" and "lesson_done" to true or false. A plain value to QML
+  // (`controller.shown.Activity1`), whose linter knows no map's keys.
+  Q_PROPERTY(QVariant shown READ shown NOTIFY shownChanged)
+  // The board's stamps 1-4 (at 0-3) that show as won.
+  Q_PROPERTY(QVariantList stamps READ stamps NOTIFY stampsChanged)
+  // Myswitch1 ... Myswitch17 (at 0-16): on, and marked wrong while the
+  // alert shows.
+  Q_PROPERTY(QVariantList switchesOn READ switchesOn NOTIFY switchesChanged)
+  Q_PROPERTY(QVariantList switchesWrong READ switchesWrong NOTIFY switchesChanged)
+  // The alert of "filtro" ("alerta" 1).
+  Q_PROPERTY(bool alert READ alert NOTIFY alertChanged)
+  // What the won panels show: the part just won (1-4), and whether the
+  // whole lesson was done then.
+  Q_PROPERTY(int wonStamp READ wonStamp NOTIFY wonChanged)
+  Q_PROPERTY(bool wonLesson READ wonLesson NOTIFY wonChanged)
+  // The photo task's note ("result_txt") and the picture of "MyPhoto".
+  Q_PROPERTY(QString photoNote READ photoNote NOTIFY photoNoteChanged)
+  Q_PROPERTY(QUrl photo READ photo NOTIFY photoChanged)
+  // How many of the three drag-and-drop slots hold the word that fits.
+  Q_PROPERTY(int fitting READ fitting NOTIFY fittingChanged)
  public:
   explicit windowtotheworld(QObject* parent = nullptr);
   ~windowtotheworld() override;
@@ -33,22 +59,29 @@ class windowtotheworld : public facets::Behaviour {
   std::array<Node, 4> MyFoto;     // MyFoto1 ... MyFoto4
   std::array<Node, 4> Slots;      // Slots1 ... Slots4
   Node videoObj;
-  Node selos;
-  Node jaGanhei, jaGanhei2;
-  Node Activity;
-  std::array<Node, 8> Activities;  // Activity1 ... Activity8
-  Node Fotos;
   Node lista, lista2;
-  std::array<Node, 17> Myswitch;  // Myswitch1 ... Myswitch17
   bool ok_1 = false, ok_2 = false, ok_3 = false, ok_4 = false;
   std::string slot1_obj, slot2_obj, slot3_obj;
   std::array<QPointF, 6> st_btn;  // st_btn1 ... st_btn6
-  Node filtro;
   Node MyPhoto;
   FunctionsClass* Functions = nullptr;
-  Node result_txt;
   int ultima_rotacao = 0;
   QUrl MySprite;
+
+  QVariant shown() const { return shown_; }
+  // Shows or hides one of the named objects of `shown`.
+  void setShown(const QString& name, bool on);
+  QVariantList stamps() const;
+  QVariantList switchesOn() const;
+  QVariantList switchesWrong() const;
+  bool alert() const { return alert_; }
+  void setAlert(bool on);
+  int wonStamp() const { return wonStamp_; }
+  bool wonLesson() const { return wonLesson_; }
+  QString photoNote() const { return photoNote_; }
+  QUrl photo() const { return MySprite; }
+  int fitting() const { return fitting_; }
+  void setFitting(int n);
 
   void start() override;
 
@@ -107,9 +140,10 @@ class windowtotheworld : public facets::Behaviour {
   void CopyFile(const QString& fileName, const QString& name);
   void showIMG();
 
-  // Shows the panel of a won part (1-4) with its stamp landing, or the four
-  // when the whole lesson is done, and plays the stamp's sound.
-  void celebrate(Node panel, int part);
+  // Shows the won panel `panel` ("jaGanhei", "jaGanhei2") of part 1-4 with
+  // its stamp landing, or the four when the whole lesson is done, and plays
+  // the stamp's sound.
+  void celebrate(const QString& panel, int part);
   // All four stamps are won.
   static bool lessonDone();
 
@@ -136,16 +170,19 @@ class windowtotheworld : public facets::Behaviour {
   };
 
   void adjustLayout(int W, int H);
+  void setPhotoNote(const QString& note);
+  // Hides Activity<from> and shows Activity<to>.
+  void turnPage(int from, int to);
   void captureStartPositions();
   void restorePhoto();
-  bool quizRight(int first, const bool* key, int count) const;
+  bool quizRight(int first, std::span<const bool> key) const;
   void wrongAnswer(const char* line, int first, std::span<const bool> key);
   // A won part: its time counter takes the timer's reading, the first win
   // counts in ww_feitas and sets its stamp, the timer stops, the profile is
   // written.
   void bookWin(std::int32_t& counter, bool& stamp);
   void openLink(int n, const char* key);
-  Task partExit(Node panel, Node wonPanel, int part);
+  Task partExit(QString panel, QString wonPanel, int part);
   Task alertReset();
   Task awaitPick(QString path, int orientation);
   Task awaitCopy(std::shared_ptr<Job<Copied>> job, std::string name, data_files::PendingFile pending);
@@ -161,6 +198,26 @@ class windowtotheworld : public facets::Behaviour {
     int saved = 0;     // the app state's
   } undo_;
   std::shared_ptr<Job<Shown>> photoJob_;
+
+  QVariantMap shown_;
+  std::array<bool, 4> stampShown_{};
+  std::array<bool, 17> switchOn_{};
+  std::array<bool, 17> switchWrong_{};
+  bool alert_ = false;
+  int wonStamp_ = 0;
+  bool wonLesson_ = false;
+  QString photoNote_;
+  int fitting_ = 0;
+
+ signals:
+  void shownChanged();
+  void stampsChanged();
+  void switchesChanged();
+  void alertChanged();
+  void wonChanged();
+  void photoNoteChanged();
+  void photoChanged();
+  void fittingChanged();
 };
 
 }  // namespace facets

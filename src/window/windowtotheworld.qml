@@ -55,6 +55,9 @@ ScreenBase {
     }
     Celebration {
         objectName: "jaGanhei"
+        visible: controller.shown.jaGanhei
+        stamp: controller.wonStamp
+        lessonDone: controller.wonLesson
         title: qsTr("Well done!")
         message: qsTr("You won a stamp for your passport!")
         buttonText: qsTr("Back to the stamps")
@@ -63,19 +66,22 @@ ScreenBase {
     }
     Celebration {
         objectName: "jaGanhei2"
+        visible: controller.shown.jaGanhei2
+        stamp: controller.wonStamp
+        lessonDone: controller.wonLesson
         title: qsTr("Great reading!")
         message: qsTr("You won the Green School stamp!")
         buttonText: qsTr("Back to the school")
         buttonName: "btn_ganhei2"
         onGo: controller.BackToGanhei()
     }
-    // The alert: "alerta" 1 shows it, 0 fades it out. A red glow at the
-    // edges and a note at the top, clear of the sentences and the pictures,
-    // so that the marked switches stay in sight.
+    // The alert: "alerta" 1 (the controller's alert) shows it, 0 fades it
+    // out. A red glow at the edges and a note at the top, clear of the
+    // sentences and the pictures, so that the marked switches stay in sight.
     Item {
         id: alert
         objectName: "filtro"
-        property int alerta: 0
+        property int alerta: controller.alert ? 1 : 0
         anchors.fill: parent
         z: 100
         opacity: alert.alerta === 1 ? 1 : 0

@@ -62,7 +62,7 @@ Task windowtotheworld::awaitPick(QString imgPath, int orientation) {
   pickJob_.reset();
   const Checked& checked = job->result();
   if (!checked.ok) {
-    result_txt.setText(QStringLiteral("Não é uma imagem: ") + QFileInfo(imgPath).fileName());
+    setPhotoNote(QStringLiteral("Não é uma imagem: ") + QFileInfo(imgPath).fileName());
     log::write(QStringLiteral("<facets>picked photo refused: %1: %2").arg(imgPath, checked.why));
     co_return;
   }
@@ -70,13 +70,13 @@ Task windowtotheworld::awaitPick(QString imgPath, int orientation) {
   const int rotationBefore = ultima_rotacao;
   const int savedBefore = appState().ultima_rotacao;
   // 1.
-  result_txt.setText(QStringLiteral("Peguei imagem...>>") + QLatin1String(row.name) + QStringLiteral(" - ") +
-                     QLatin1String(own_photo::orientation(1).name));
+  setPhotoNote(QStringLiteral("Peguei imagem...>>") + QLatin1String(row.name) + QStringLiteral(" - ") +
+               QLatin1String(own_photo::orientation(1).name));
   // 2. Undo the rotation shown so far; 3. apply the picked one.
   MyPhoto.setRotation(MyPhoto.rotation() - ultima_rotacao);
   MyPhoto.setRotation(MyPhoto.rotation() + row.rotation);
   ultima_rotacao = row.rotation;
-  result_txt.setText(result_txt.text() + QLatin1String(row.text));
+  setPhotoNote(photoNote_ + QLatin1String(row.text));
   // 4.
   const std::string extension = own_photo::extension(imgPath.toStdString(), checked.format.toStdString());
   // 5.
@@ -121,7 +121,7 @@ void windowtotheworld::CopyFile(const QString& fileName, const QString& name) {
 void windowtotheworld::photoNotStored(const QString& why) {
   // The photo stays as it was: its rotation is put back.
   log::write(QStringLiteral("<facets>photo not stored: ") + why);
-  result_txt.setText(result_txt.text() + QStringLiteral(" \n não consegui guardar a foto"));
+  setPhotoNote(photoNote_ + QStringLiteral(" \n não consegui guardar a foto"));
   MyPhoto.setRotation(MyPhoto.rotation() - ultima_rotacao + undo_.rotation);
   ultima_rotacao = undo_.rotation;
   appState().ultima_rotacao = undo_.saved;
@@ -136,7 +136,7 @@ Task windowtotheworld::awaitCopy(std::shared_ptr<Job<Copied>> job, std::string n
     co_return;
   }
   pending.keep();
-  MyPhoto.show();
+  setShown(QStringLiteral("MyPhoto"), true);
   appState().my_photo = name;
   if (Functions) Functions->Save(QString());
   showIMG();
@@ -144,7 +144,7 @@ Task windowtotheworld::awaitCopy(std::shared_ptr<Job<Copied>> job, std::string n
 
 void windowtotheworld::restorePhoto() {
   const int rotation = appState().ultima_rotacao;
-  result_txt.setText(QStringLiteral("Inicio: ") + QString::number(rotation));
+  setPhotoNote(QStringLiteral("Inicio: ") + QString::number(rotation));
   MyPhoto.setRotation(MyPhoto.rotation() + rotation);
   showIMG();
 }
@@ -182,8 +182,8 @@ Task windowtotheworld::awaitPhoto(std::shared_ptr<Job<Shown>> job) {
   }
   picture_store::drop(MySprite);
   MySprite = picture_store::put(*shown.picture);
-  MyPhoto.setImage(MySprite);
-  MyPhoto.show();
+  emit photoChanged();
+  setShown(QStringLiteral("MyPhoto"), true);
 }
 
 }  // namespace facets
