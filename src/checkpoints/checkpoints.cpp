@@ -30,7 +30,17 @@ void checkpoint::start() {
 
 void checkpoint::showOpened() {
   const std::set<int> opened = device_prefs::checkpointsOpened(identity::forSave(appState()));
-  for (int n = 1; n <= 4; ++n) object(QStringLiteral("btn%1").arg(n)).setProperty("opened", opened.count(n) > 0);
+  QVariantList ticks;
+  for (int n = 1; n <= 4; ++n) ticks.append(opened.count(n) > 0);
+  if (ticks == opened_) return;
+  opened_ = ticks;
+  emit openedChanged();
+}
+
+void checkpoint::setLoading(bool on) {
+  if (loading_ == on) return;
+  loading_ = on;
+  emit loadingChanged();
 }
 
 void checkpoint::GetData(const QString& address) { tasks().start(WaitForRequest(web::get(QUrl(address)))); }
@@ -39,7 +49,7 @@ Task checkpoint::WaitForRequest(HttpCallPtr call) {
   co_await untilDone(call.get());
   if (!web::getSucceeded(*call)) co_return;
   readLinks(call->body());
-  object(QStringLiteral("loading")).hide();
+  setLoading(false);
 }
 
 void checkpoint::readLinks(const QByteArray& body) {
@@ -68,7 +78,7 @@ void checkpoint::openCheckpoint(int n) {
     return;
   }
   tasks().start(holdFor(opening.hold(), kBrowserOpening));
-  object(QStringLiteral("loading")).show();
+  setLoading(true);
   tasks().start(hideLoadingLater());
   services().browser->open(pageOf(n));
   QString why;
@@ -79,11 +89,11 @@ void checkpoint::openCheckpoint(int n) {
 
 Task checkpoint::hideLoadingLater() {
   co_await seconds(2);
-  object(QStringLiteral("loading")).hide();
+  setLoading(false);
 }
 
 void checkpoint::gotoMenu() {
-  object(QStringLiteral("loading")).show();
+  setLoading(true);
   loadScreen(QStringLiteral("menu"));
 }
 

@@ -4,6 +4,7 @@
 // buttons opened on this device carry a tick (core/device_prefs.h).
 #include <QtQml/qqmlregistration.h>
 #include <QString>
+#include <QVariantList>
 #include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -18,6 +19,11 @@ namespace facets {
 class checkpoint : public facets::Behaviour {
   Q_OBJECT
   QML_NAMED_ELEMENT(Checkpoint)
+  // The loading badge ("loading"): shown until the links are read, for a
+  // moment after a checkpoint opens, and while the menu loads.
+  Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+  // The checkpoints 1-4 (at 0-3) opened on this device: their ticks.
+  Q_PROPERTY(QVariantList opened READ opened NOTIFY openedChanged)
  public:
   using Behaviour::Behaviour;
 
@@ -35,6 +41,9 @@ class checkpoint : public facets::Behaviour {
   Q_INVOKABLE void GotoCheckpoints4() { openCheckpoint(4); }
   Q_INVOKABLE void gotoMenu();
 
+  bool loading() const { return loading_; }
+  QVariantList opened() const { return opened_; }
+
   // The tablet widths of this screen.
   // The practice page of checkpoint `n` (1-4) on the practice platform.
   static QUrl pageOf(int n);
@@ -45,9 +54,16 @@ class checkpoint : public facets::Behaviour {
   void openCheckpoint(int n);
   // Ticks the buttons of the checkpoints this student opened here.
   void showOpened();
+  void setLoading(bool on);
   void readLinks(const QByteArray& body);
 
   std::array<OneAtATime, 4> opening_;  // per checkpoint button
+  bool loading_ = true;
+  QVariantList opened_ = {false, false, false, false};
+
+ signals:
+  void loadingChanged();
+  void openedChanged();
 };
 
 }  // namespace facets

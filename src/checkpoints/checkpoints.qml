@@ -35,6 +35,7 @@ ScreenBase {
             required property int index
             objectName: "btn" + (index + 1)
             number: index + 1
+            opened: controller.opened[index] === true
             picture: modelData[0]
             color: modelData[1]
             width: screen.cardW
@@ -90,5 +91,5 @@ ScreenBase {
         }
     }
 
-    Loading { objectName: "loading"; modal: false }
+    Loading { objectName: "loading"; modal: false; visible: controller.loading }
 }
