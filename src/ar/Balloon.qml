@@ -35,29 +35,30 @@ Item {
         color: balloon.color
         border.width: 3 * Theme.u
         border.color: Theme.shade
-    }
-    Row {
-        id: row
-        anchors.centerIn: parent
-        spacing: 14 * Theme.u
-        Text {
-            textFormat: Text.PlainText
-            anchors.verticalCenter: parent.verticalCenter
-            visible: balloon.picture.length > 0
-            text: balloon.picture
-            font.family: Theme.emoji
-            font.pixelSize: 44 * Theme.u
-        }
-        Text {
-            textFormat: Text.PlainText
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, 420 * Theme.u)
-            text: balloon.text
-            color: Theme.ink
-            font.family: Theme.font
-            font.bold: true
-            font.pixelSize: Theme.bodySize * 1.1
-            wrapMode: Text.WordWrap
+        Row {
+            id: row
+            anchors.centerIn: parent
+            spacing: 14 * Theme.u
+            Text {
+                textFormat: Text.PlainText
+                anchors.verticalCenter: parent.verticalCenter
+                visible: balloon.picture.length > 0
+                text: balloon.picture
+                font.family: Theme.emoji
+                font.pixelSize: 44 * Theme.u
+            }
+            Text {
+                textFormat: Text.PlainText
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, 420 * Theme.u)
+                text: balloon.text
+                color: Theme.ink
+                font.family: Theme.font
+                font.bold: true
+                font.pixelSize: Theme.bodySize * 1.1
+                wrapMode: Text.WordWrap
+            }
         }
     }
 }
+

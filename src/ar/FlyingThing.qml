@@ -21,6 +21,9 @@ Node {
 
     Model {
         id: tile
+        // The things of a row fly across each other at depths of their
+        // own (the node's own depth is kept at 0 as it flies).
+        z: ((thing.index % 4) - 1.5) * 40
         pickable: true
         geometry: ExtrudedGeometry { width: 84; height: 84; radius: 18; depth: 10; bevel: 3 }
         materials: PrincipledMaterial {

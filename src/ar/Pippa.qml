@@ -5,15 +5,19 @@ import Facets.Ui
 
 // Pippa, the girl of the week scenes, about 120 units tall, facing her
 // local -z. Her animation parameters: "kick" (a side kick with the right
-// foot; footMeetsBall() fires when the foot meets the ball) and "wash"
-// (scrubbing dishes in front of her); 1 starts, 0 returns to rest. Between
+// foot; footMeetsBall() fires when the foot meets the ball), "wash"
+// (scrubbing dishes in front of her) and "chess" (reaching for the pieces
+// of a board in front of her); 1 starts, 0 returns to rest. Between
 // them she breathes and sways. Her body is a kinematic capsule that reports
 // what it touches.
 DynamicRigidBody {
     id: pippa
     property int kick: 0
     property int wash: 0
+    property int chess: 0
     signal footMeetsBall()
+    // What the scene is about: the layout checks want her seen whole.
+    property bool keepInFrame: true
 
     isKinematic: true
     gravityEnabled: false
@@ -26,6 +30,15 @@ DynamicRigidBody {
             kicking.restart()
         } else {
             kicking.stop()
+            rest.restart()
+        }
+    }
+    onChessChanged: {
+        if (pippa.chess === 1) {
+            rest.stop()
+            playing.restart()
+        } else {
+            playing.stop()
             rest.restart()
         }
     }
@@ -200,6 +213,25 @@ DynamicRigidBody {
                 NumberAnimation { target: leftArm; property: "eulerRotation.x"; to: 72; duration: 220; easing.type: Easing.InOutSine }
                 NumberAnimation { target: rightArm; property: "eulerRotation.x"; to: 45; duration: 220; easing.type: Easing.InOutSine }
             }
+        }
+    }
+
+    // Playing chess: she bends over the board, reaches for a piece with her
+    // right hand, moves it and thinks, again and again.
+    SequentialAnimation {
+        id: playing
+        ParallelAnimation {
+            NumberAnimation { target: head; property: "eulerRotation.x"; to: -18; duration: 300 }
+            NumberAnimation { target: figure; property: "eulerRotation.x"; to: -10; duration: 300 }
+            NumberAnimation { target: leftArm; property: "eulerRotation.z"; to: -24; duration: 300 }
+        }
+        SequentialAnimation {
+            loops: Animation.Infinite
+            NumberAnimation { target: rightArm; property: "eulerRotation.x"; to: 75; duration: 380; easing.type: Easing.InOutSine }
+            NumberAnimation { target: rightArm; property: "eulerRotation.z"; to: -6; duration: 320; easing.type: Easing.InOutSine }
+            NumberAnimation { target: rightArm; property: "eulerRotation.x"; to: 25; duration: 380; easing.type: Easing.InOutSine }
+            NumberAnimation { target: rightArm; property: "eulerRotation.z"; to: 12; duration: 260; easing.type: Easing.InOutSine }
+            PauseAnimation { duration: 360 }
         }
     }
 

@@ -25,10 +25,13 @@ Item {
             backgroundMode: SceneEnvironment.Transparent
             antialiasingMode: SceneEnvironment.NoAA
         }
-        PerspectiveCamera {
+        // Every row and the whole of each sideways flight between the title
+        // and the caption, clear of the page arrows.
+        FramedCamera {
             id: camera
-            position: Qt.vector3d(0, 0, 760)
-            fieldOfView: 48
+            aspect: view.width / Math.max(1, view.height)
+            position: Qt.vector3d(0, -30, 1000)
+            wideFieldOfView: 50
         }
         DirectionalLight { eulerRotation: Qt.vector3d(-30, -25, 0); brightness: 1.1; ambientColor: Theme.ambient }
         DirectionalLight { eulerRotation: Qt.vector3d(10, 160, 0); brightness: 0.4 }

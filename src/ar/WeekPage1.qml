@@ -24,11 +24,14 @@ Item {
             antialiasingMode: SceneEnvironment.NoAA
         }
 
-        PerspectiveCamera {
+        // From the pitch's side: the goal on the left, Tuesday's sign on
+        // the right, both clear of the page arrows.
+        FramedCamera {
             id: camera
-            position: Qt.vector3d(-360, 165, 20)
-            eulerRotation: Qt.vector3d(-16, -90, 0)
-            fieldOfView: 42
+            aspect: view.width / Math.max(1, view.height)
+            position: Qt.vector3d(-430, 150, -75)
+            eulerRotation: Qt.vector3d(-12, -90, 0)
+            wideFieldOfView: 41
         }
         DirectionalLight {
             eulerRotation: Qt.vector3d(-50, -60, 0)
@@ -67,6 +70,9 @@ Item {
         }
         Node {
             id: goal
+            objectName: "goal"
+            // the ball is kicked into it: the layout checks want it seen
+            property bool keepInFrame: true
             position: Qt.vector3d(0, 0, -265)
             // The posts and the bar, one white frame.
             Model {
@@ -106,6 +112,7 @@ Item {
         DynamicRigidBody {
             id: ball
             objectName: "Ball"
+            property bool keepInFrame: true
             property int chuta: 0
             property vector3d spot: Qt.vector3d(-12, 11, -36)
             position: spot
@@ -256,8 +263,10 @@ Item {
         picture: "🧽"
         text: "On Tuesday I wash the dishes!"
         tailLeft: false
-        x: page.width * 0.97 - width
-        y: page.height * 0.3
+        // left of the next arrow, above Pippa's head, below the activity
+        // bar's buttons
+        x: page.width - width - 190 * Theme.u
+        y: Math.max(page.height * 0.17, 36 * Theme.u + Theme.touch * 1.2)
     }
 
     property int awayTicks: 0

@@ -25,11 +25,13 @@ Item {
             antialiasingMode: SceneEnvironment.NoAA
         }
 
-        PerspectiveCamera {
+        // From white's side, the signs clear of the page arrows.
+        FramedCamera {
             id: camera
-            position: Qt.vector3d(56, 42, 0)
+            aspect: view.width / Math.max(1, view.height)
+            position: Qt.vector3d(62, 46, 0)
             eulerRotation: Qt.vector3d(-34, 90, 0)
-            fieldOfView: 50
+            wideFieldOfView: 52
             clipNear: 1
             clipFar: 600
         }
@@ -104,6 +106,16 @@ Item {
             }
         }
 
+        // Pippa at black's side of the board, facing it: on Friday she
+        // plays.
+        Pippa {
+            objectName: "pippa_chess"
+            position: Qt.vector3d(-24, 0, 9)
+            eulerRotation.y: -90
+            scale: Qt.vector3d(0.18, 0.18, 0.18)
+            chess: chess.chess_anim
+        }
+
         // The pieces' templates: white and black, by kind (king, queen, rook,
         // knight, bishop, pawn).
         Template { id: wK; ChessPiece { kind: 0; light: true } }
@@ -166,7 +178,7 @@ Item {
             picture: "qrc:/content/ar/day_thursday.png"
             mirrored: true
             size: 13
-            position: Qt.vector3d(12, 0, -27)
+            position: Qt.vector3d(12, 0, -25)
             eulerRotation.y: 75
             Click_thursday { }
         }
@@ -217,7 +229,7 @@ Item {
             picture: "qrc:/content/ar/day_sunday.png"
             mirrored: true
             size: 13
-            position: Qt.vector3d(12, 0, 27)
+            position: Qt.vector3d(12, 0, 25)
             eulerRotation.y: 105
             Click_sunday { }
         }
@@ -244,12 +256,15 @@ Item {
         }
     }
 
+    // Below the activity bar's buttons.
+    readonly property real topClear: Math.max(page.height * 0.17, 36 * Theme.u + Theme.touch * 1.2)
+
     Balloon {
         objectName: "R3"
         picture: "🎨"
         text: "On Thursday I paint a picture!"
         x: page.width * 0.03
-        y: page.height * 0.17
+        y: page.topClear
     }
     Balloon {
         objectName: "R4"
@@ -265,6 +280,6 @@ Item {
         text: "On Sunday I fly my kite!"
         tailLeft: false
         x: page.width * 0.97 - width
-        y: page.height * 0.17
+        y: page.topClear
     }
 }

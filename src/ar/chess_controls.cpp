@@ -31,8 +31,12 @@ void ChessControls::showCell(int cell) {
   highlight.setPosition3D(QVector3D(centre.x(), highlight.position3D().y(), centre.z()));
   highlight.show();
   label.setText(ChessUiEngine::GetCellString(cell));
-  const QVector3D onScreen = sceneView().project(centre);
-  label.setPosition(QPointF(onScreen.x(), onScreen.y() + label.height()));
+  // Beside the piece, not over it or the pieces in front of it: just in
+  // front of the board's near edge (white's side, half a cell and the rim
+  // past the first rank), under the cell's file.
+  const QVector3D nearEdge = ChessUiEngine::ToWorldPoint(cell % 8) + QVector3D(4, -1, 0);
+  const QVector3D onScreen = sceneView().project(nearEdge);
+  label.setPosition(QPointF(onScreen.x(), onScreen.y() - label.height() / 2));
   label.show();
 }
 
