@@ -91,5 +91,12 @@ ScreenBase {
         }
     }
 
-    Loading { objectName: "loading"; modal: false; visible: controller.loading }
+    // At the top right corner, clear of the cards and the pictures.
+    Loading {
+        objectName: "loading"
+        modal: false
+        visible: controller.loading
+        badgeX: screen.width - 150 * Theme.u
+        badgeY: 70 * Theme.u
+    }
 }

@@ -6,6 +6,9 @@ import Facets.Ui
 Rectangle {
     id: root
     property bool modal: true
+    // Where the badge's centre sits: by default low in the middle.
+    property real badgeX: width / 2
+    property real badgeY: height - 90 * Theme.u
     anchors.fill: parent
     color: modal ? Theme.mist : "transparent"
     z: 90
@@ -22,7 +25,8 @@ Rectangle {
     Row {
         id: dots
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: root.modal ? 0 : root.height / 2 - 90 * Theme.u
+        anchors.horizontalCenterOffset: root.modal ? 0 : root.badgeX - root.width / 2
+        anchors.verticalCenterOffset: root.modal ? 0 : root.badgeY - root.height / 2
         spacing: 18 * Theme.u
         Repeater {
             model: [Theme.coral, Theme.sun, Theme.mint]
