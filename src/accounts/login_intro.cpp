@@ -45,14 +45,25 @@ void login_intro::start() {
   GotoTelaInicial();
 }
 
-void login_intro::GotoTelaInicial() {
-  object(QStringLiteral("tela_inicial")).show();
-  object(QStringLiteral("tela2")).hide();
+void login_intro::GotoTelaInicial() { setEntryShown(false); }
+
+void login_intro::GotoTela2() { setEntryShown(true); }
+
+void login_intro::BackToTelaInicial() {
+  setLoading(false);
+  GotoTelaInicial();
 }
 
-void login_intro::GotoTela2() {
-  object(QStringLiteral("tela_inicial")).hide();
-  object(QStringLiteral("tela2")).show();
+void login_intro::setEntryShown(bool on) {
+  if (entryShown_ == on) return;
+  entryShown_ = on;
+  emit entryShownChanged();
+}
+
+void login_intro::setLoading(bool on) {
+  if (loading_ == on) return;
+  loading_ = on;
+  emit loadingChanged();
 }
 
 void login_intro::GotoNovus() { ValidaCampos(); }
@@ -62,22 +73,21 @@ void login_intro::ValidaCampos() {
     log::write(QStringLiteral("<facets>the e-mail is already being checked"));
     return;
   }
-  Node loading = object(QStringLiteral("loading"));
-  loading.show();
+  setLoading(true);
   const QString typed = object(QStringLiteral("email")).text();
   txt_email = typed + suffix_;
   services().analytics->send(QStringLiteral("ValidaLoginNOVUS"), withEmail(txt_email));
   log::write(QStringLiteral("Vamos validar as campos! >") + txt_email + QStringLiteral("< -->") +
              QString::number(text::length(txt_email.toStdString())));
   if (typed.isEmpty()) {
-    loading.hide();
+    setLoading(false);
     log::write(QStringLiteral("<facets>You need to insert your email."));
     if (Functions) Functions->ShowMsg(QStringLiteral("You need to insert your email."));
     return;
   }
   // The e-mail names the profile file: a folder separator could never be saved.
   if (!profile_store::fileFor(services().dataDir, txt_email.toStdString())) {
-    loading.hide();
+    setLoading(false);
     log::write(QStringLiteral("<facets>") + kNotAFileName);
     if (Functions) Functions->ShowMsg(language::translate("login_intro", kNotAFileName));
     return;
@@ -99,7 +109,7 @@ Task login_intro::checkAccount([[maybe_unused]] OneAtATime::Hold running) {
   log::write(QStringLiteral("Test ok - ") + web::bodyForLog(*call) + QStringLiteral(" Tam=") +
              QString::number(web::bodyLength(*call)));
   handleAnswer(call->body().toStdString());
-  object(QStringLiteral("loading")).hide();
+  setLoading(false);
 }
 
 void login_intro::handleAnswer(const std::string& body) {

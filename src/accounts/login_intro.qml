@@ -27,6 +27,7 @@ ScreenBase {
         id: tela_inicial
         objectName: "tela_inicial"
         anchors.fill: parent
+        visible: !controller.entryShown
         Card {
             id: introCard
             anchors.centerIn: parent
@@ -82,7 +83,7 @@ ScreenBase {
         id: tela2
         objectName: "tela2"
         anchors.fill: parent
-        visible: false
+        visible: controller.entryShown
         Card {
             id: entryCard
             anchors.centerIn: parent
@@ -146,9 +147,8 @@ ScreenBase {
     BackButton {
         objectName: "btn_volta"
         onClicked: {
-            if (tela2.visible) {
-                loadingVeil.visible = false
-                controller.GotoTelaInicial()
+            if (controller.entryShown) {
+                controller.BackToTelaInicial()
             } else {
                 controller.GotoLogin()
             }
@@ -167,5 +167,5 @@ ScreenBase {
         objectName: "popUp_Box"
         onOk: functions.Ok_msgClick()
     }
-    Loading { id: loadingVeil; objectName: "loading"; visible: false }
+    Loading { objectName: "loading"; visible: controller.loading }
 }
