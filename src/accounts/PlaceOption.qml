@@ -8,7 +8,7 @@ Item {
     property string picture
     property string label
     property color color: Theme.ocean
-    readonly property bool selected: selectedLook.visible
+    property bool selected: false
     signal clicked()
 
     activeFocusOnTab: true
@@ -24,6 +24,7 @@ Item {
     // 0: normal look
     Item {
         anchors.fill: parent
+        visible: !option.selected
         Rectangle {
             anchors.fill: parent
             anchors.topMargin: 8 * Theme.u
@@ -43,7 +44,7 @@ Item {
     Item {
         id: selectedLook
         anchors.fill: parent
-        visible: false
+        visible: option.selected
         Rectangle {
             anchors.fill: parent
             anchors.topMargin: 8 * Theme.u

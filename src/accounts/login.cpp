@@ -41,12 +41,30 @@ QString refusalOf(const QString& typed) {
 
 login::login(QObject* parent) : Behaviour(parent), url(web::directoryUrl(web::kDirectoryPath).toString()) {}
 
-void login::start() {
-  Functions = component<FunctionsClass>();
-  object(QStringLiteral("Grp_Cidades")).hide();
-  object(QStringLiteral("Grp_Unidades")).hide();
-  object(QStringLiteral("OKButton")).hide();
+void login::start() { Functions = component<FunctionsClass>(); }
+
+void login::showPanel(const QString& panel) {
+  if (panel_ == panel) return;
+  panel_ = panel;
+  emit panelChanged();
 }
+
+void login::showEntry(bool partner) {
+  if (panel_ == QLatin1String("tela2") && partnerEntry_ == partner) return;
+  partnerEntry_ = partner;
+  panel_ = QStringLiteral("tela2");
+  emit panelChanged();
+}
+
+void login::showBranchStep(bool& step) {
+  if (step) return;
+  step = true;
+  emit branchStepChanged();
+}
+
+void login::GotoBranches() { showPanel(QStringLiteral("tela_inicial")); }
+
+void login::BackToPlaces() { showPanel(QStringLiteral("tela1")); }
 
 // --- branch directory --------------------------------------------------------
 
@@ -90,7 +108,7 @@ void login::LoadUF() {
 
 void login::LoadCidades(int) {
   log::write(QStringLiteral("LOAD CIDADES <<<<<<<<"));
-  object(QStringLiteral("Grp_Cidades")).show();
+  showBranchStep(citiesShown_);
   UF = object(QStringLiteral("DDUF")).selectedText().toStdString();
   log::write(QStringLiteral("UF = ") + q(UF));
   object(QStringLiteral("DDCidade")).clearEntries();
@@ -106,7 +124,7 @@ void login::OrderCidades() {
 }
 
 void login::LoadUnidades(int) {
-  object(QStringLiteral("Grp_Unidades")).show();
+  showBranchStep(unitsShown_);
   Cidade = object(QStringLiteral("DDCidade")).selectedText().toStdString();
   log::write(QStringLiteral("Cidade = ") + q(Cidade));
   unidade_array.clear();
@@ -123,7 +141,7 @@ void login::OrderUnidades() {
 
 void login::HabilitaOK(int) {
   Unidade = object(QStringLiteral("DDUnidade")).selectedText().toStdString();
-  object(QStringLiteral("OKButton")).show();
+  showBranchStep(okShown_);
 }
 
 void login::fillList(const QString& listName, const std::vector<std::string>& raw, const char* prompt,
@@ -167,12 +185,8 @@ void login::FindTipo() {
     if (Functions) Functions->ShowMsg(kBranchNotFound);
     return;
   }
-  object(QStringLiteral("tela_inicial")).hide();
   entryFromOptions_ = false;
-  Node tela2 = object(QStringLiteral("tela2"));
-  tela2.show();
-  tela2.child(0).setActive(Filial == "Filial");
-  tela2.child(1).setActive(Filial != "Filial");
+  showEntry(Filial != "Filial");
 }
 
 // --- places and e-mail -------------------------------------------------------
@@ -180,19 +194,12 @@ void login::FindTipo() {
 void login::SelectItem(int id) {
   log::write(QStringLiteral("<facets>cliquei ") + QString::number(id));
   appState().localidade = id;
-  Node options = object(QStringLiteral("grp_options"));
-  for (int i = 0; i < 6; ++i) {
-    options.child(i).child(0).show();
-    options.child(i).child(1).hide();
+  if (place_ != id) {
+    place_ = id;
+    emit placeChanged();
   }
-  options.child(id).child(0).hide();
-  options.child(id).child(1).show();
-  object(QStringLiteral("tela1")).hide();
   entryFromOptions_ = true;
-  Node tela2 = object(QStringLiteral("tela2"));
-  tela2.show();
-  tela2.child(0).setActive(id != 5);
-  tela2.child(1).setActive(id == 5);
+  showEntry(id == 5);
 }
 
 void login::ValidaCampos() {
@@ -222,10 +229,7 @@ void login::BuildUserData() {
 
 void login::ClosePop() { object(QStringLiteral("popUp")).hide(); }
 
-void login::VoltaItens() {
-  object(entryFromOptions_ ? QStringLiteral("tela1") : QStringLiteral("tela_inicial")).show();
-  object(QStringLiteral("tela2")).hide();
-}
+void login::VoltaItens() { showPanel(entryFromOptions_ ? QStringLiteral("tela1") : QStringLiteral("tela_inicial")); }
 
 void login::GotoChooser() { loadScreen(QStringLiteral("select_users")); }
 

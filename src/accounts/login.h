@@ -22,6 +22,18 @@ class login : public facets::Behaviour {
   QML_NAMED_ELEMENT(Login)
   Q_PROPERTY(QString url MEMBER url CONSTANT)
   Q_PROPERTY(QString txt_matricula MEMBER txt_matricula)
+  // The panel shown: "tela1" (the place options), "tela_inicial" (the branch
+  // selection) or "tela2" (the e-mail entry), and which of the entry's two
+  // sub-panels (child 1 for partners, else child 0).
+  Q_PROPERTY(QString panel READ panel NOTIFY panelChanged)
+  Q_PROPERTY(bool partnerEntry READ partnerEntry NOTIFY panelChanged)
+  // The place option (0-5) in its selected look; -1 for none.
+  Q_PROPERTY(int place READ place NOTIFY placeChanged)
+  // The branch selection's city and school lists and its OK button, each
+  // shown once its step is reached.
+  Q_PROPERTY(bool citiesShown READ citiesShown NOTIFY branchStepChanged)
+  Q_PROPERTY(bool unitsShown READ unitsShown NOTIFY branchStepChanged)
+  Q_PROPERTY(bool okShown READ okShown NOTIFY branchStepChanged)
  public:
   explicit login(QObject* parent = nullptr);
 
@@ -65,6 +77,16 @@ class login : public facets::Behaviour {
   Q_INVOKABLE void GotoLogin();
   // Back from the place options to the profile chooser.
   Q_INVOKABLE void GotoChooser();
+  // From the place options to the branch selection, and back.
+  Q_INVOKABLE void GotoBranches();
+  Q_INVOKABLE void BackToPlaces();
+
+  QString panel() const { return panel_; }
+  bool partnerEntry() const { return partnerEntry_; }
+  int place() const { return place_; }
+  bool citiesShown() const { return citiesShown_; }
+  bool unitsShown() const { return unitsShown_; }
+  bool okShown() const { return okShown_; }
   void BuildUserData();
 
   // The account check of the student number and e-mail. No control starts
@@ -79,9 +101,21 @@ class login : public facets::Behaviour {
                 bool& connected, const char* logEach = nullptr);
   void selectEntry(Node list, int index, Handler handler, bool connected);
   void refuse();
+  void showPanel(const QString& panel);
+  // Shows the e-mail entry with its sub-panel for partners or not.
+  void showEntry(bool partner);
+  void showBranchStep(bool& step);
 
+  QString panel_ = QStringLiteral("tela1");
+  bool partnerEntry_ = false;
+  int place_ = -1;
+  bool citiesShown_ = false, unitsShown_ = false, okShown_ = false;
   bool waiting_ = false;
   bool ufConnected_ = false, cidadeConnected_ = false, unidadeConnected_ = false;
+ signals:
+  void panelChanged();
+  void placeChanged();
+  void branchStepChanged();
 };
 
 }  // namespace facets

@@ -27,6 +27,7 @@ ScreenBase {
         id: tela1
         objectName: "tela1"
         anchors.fill: parent
+        visible: controller.panel === "tela1"
         Title {
             id: placesTitle
             anchors.horizontalCenter: parent.horizontalCenter
@@ -44,17 +45,23 @@ ScreenBase {
             y: placesTitle.y + placesTitle.height
                + (placeButtons.y - placesTitle.y - placesTitle.height - height) / 2
             PlaceOption { objectName: "option0"; picture: "🏫"; label: qsTr("My school"); color: Theme.ocean
-                          width: options.cellW; height: options.cellH; onClicked: controller.SelectItem(0) }
+                          width: options.cellW; height: options.cellH; selected: controller.place === 0
+                          onClicked: controller.SelectItem(0) }
             PlaceOption { objectName: "option1"; picture: "🧸"; label: qsTr("Kids club"); color: Theme.coral
-                          width: options.cellW; height: options.cellH; onClicked: controller.SelectItem(1) }
+                          width: options.cellW; height: options.cellH; selected: controller.place === 1
+                          onClicked: controller.SelectItem(1) }
             PlaceOption { objectName: "option2"; picture: "💻"; label: qsTr("Online class"); color: Theme.grape
-                          width: options.cellW; height: options.cellH; onClicked: controller.SelectItem(2) }
+                          width: options.cellW; height: options.cellH; selected: controller.place === 2
+                          onClicked: controller.SelectItem(2) }
             PlaceOption { objectName: "option3"; picture: "⛺"; label: qsTr("Summer camp"); color: Theme.leaf
-                          width: options.cellW; height: options.cellH; onClicked: controller.SelectItem(3) }
+                          width: options.cellW; height: options.cellH; selected: controller.place === 3
+                          onClicked: controller.SelectItem(3) }
             PlaceOption { objectName: "option4"; picture: "🏠"; label: qsTr("At home"); color: Theme.mint
-                          width: options.cellW; height: options.cellH; onClicked: controller.SelectItem(4) }
+                          width: options.cellW; height: options.cellH; selected: controller.place === 4
+                          onClicked: controller.SelectItem(4) }
             PlaceOption { objectName: "option5"; picture: "🤝"; label: qsTr("Partner school"); color: Theme.sun
-                          width: options.cellW; height: options.cellH; onClicked: controller.SelectItem(5) }
+                          width: options.cellW; height: options.cellH; selected: controller.place === 5
+                          onClicked: controller.SelectItem(5) }
         }
         Row {
             id: placeButtons
@@ -66,7 +73,7 @@ ScreenBase {
                 text: qsTr("Find my school")
                 glyph: "🔎"
                 color: Theme.ocean
-                onClicked: { tela1.visible = false; tela_inicial.visible = true }
+                onClicked: controller.GotoBranches()
             }
             FButton {
                 objectName: "btn_novus"
@@ -83,7 +90,7 @@ ScreenBase {
         id: tela_inicial
         objectName: "tela_inicial"
         anchors.fill: parent
-        visible: false
+        visible: controller.panel === "tela_inicial"
         // The directory is asked for when the selection first shows, and
         // again only if no answer has filled it.
         onVisibleChanged: {
@@ -116,12 +123,14 @@ ScreenBase {
                 }
                 BranchRow {
                     objectName: "Grp_Cidades"
+                    visible: controller.citiesShown
                     caption: qsTr("City")
                     glyph: "🏙️"
                     DropDown { anchors.fill: parent; objectName: "DDCidade"; searchFrom: 1; color: Theme.mint }
                 }
                 BranchRow {
                     objectName: "Grp_Unidades"
+                    visible: controller.unitsShown
                     caption: qsTr("School")
                     glyph: "🏫"
                     DropDown { anchors.fill: parent; objectName: "DDUnidade"; searchFrom: 1; color: Theme.grape }
@@ -130,6 +139,7 @@ ScreenBase {
         }
         FButton {
             objectName: "OKButton"
+            visible: controller.okShown
             anchors.horizontalCenter: parent.horizontalCenter
             y: branchCard.y + branchCard.height + 30 * Theme.u
             text: qsTr("That's my school!")
@@ -143,7 +153,7 @@ ScreenBase {
     Item {
         id: tela2
         objectName: "tela2"
-        visible: false
+        visible: controller.panel === "tela2"
         x: (screen.width - width) / 2
         y: screen.panelTop
         width: screen.panelW
@@ -152,12 +162,14 @@ ScreenBase {
         // 0: own branches and the place options 0 to 4
         EntryNote {
             objectName: "sub_filial"
+            visible: !controller.partnerEntry
             glyph: "🏫"
             text: qsTr("Welcome to your school! Type the e-mail you use with us, and we will keep your progress safe.")
         }
         // 1: partner and franchised branches, and the place option 5
         EntryNote {
             objectName: "sub_parceira"
+            visible: controller.partnerEntry
             glyph: "🤝"
             text: qsTr("Your school is one of our partners. Type your e-mail, or use your Novus account if you have one.")
             FButton {
@@ -203,12 +215,11 @@ ScreenBase {
     BackButton {
         objectName: "btn_volta"
         onClicked: {
-            if (tela2.visible) {
+            if (controller.panel === "tela2") {
                 controller.VoltaItens()
-            } else if (tela_inicial.visible) {
+            } else if (controller.panel === "tela_inicial") {
                 loadingVeil.visible = false
-                tela_inicial.visible = false
-                tela1.visible = true
+                controller.BackToPlaces()
             } else {
                 controller.GotoChooser()
             }
