@@ -418,19 +418,27 @@ class Inspector {
     }
   }
 
-  // A control over a part of a surface that carries words (a card, a
-  // balloon): one hides the other. A control on such a surface, or a
-  // surface within a control, is its own.
+  // A control over a part of a surface that carries words over a 3D scene
+  // (a speech balloon): one hides the other. A control on such a surface,
+  // or a surface within a control, is its own.
   void checkOverBoxes(const Entry& c) {
     for (const auto& [t, drawn] : texts_) {
       const QQuickItem* box = boxOf(t->item);
       if (!box || related(box, c.item) || inControl(t->item)) continue;
       const QRectF b = box->mapRectToScene(QRectF(0, 0, box->width(), box->height())).intersected(t->clip);
+      if (!overScene(*t, b)) continue;
       if (within(c.visible, b) || within(b, c.visible)) continue;
       const QRectF both = c.visible.intersected(b);
       if (both.width() > 2 && both.height() > 2)
         add(QStringLiteral("overlap"), nameOf(box) + QStringLiteral(" and ") + nameOf(c.item) + QStringLiteral(" overlap by ") + size(both));
     }
+  }
+
+  // Whether `r` of an item lies over a 3D view painted before it.
+  bool overScene(const Entry& e, const QRectF& r) const {
+    for (const Entry& v : all_)
+      if (v.order >= lastCatcher_ && v.order < e.order && facets::detail::isView3D(v.item) && v.visible.intersects(r)) return true;
+    return false;
   }
 
   // The things of a 3D view: a tappable or must-see thing outside the

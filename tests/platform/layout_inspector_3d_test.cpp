@@ -54,6 +54,16 @@ const Scene kScenes[] = {
      R"(Text { x: 300; y: 240; text: "D1"; font.pixelSize: 24 })", "", ""},
     {"a cell's name on the board", CUBE("board", "0, 0, 0", "scale: Qt.vector3d(4, 4, 1)"),
      R"(Text { x: 300; y: 165; text: "D4"; font.pixelSize: 24 })", "", ""},
+    {"an arrow over a speech balloon's edge", CUBE("tuesday", "0, -250, 0", ""),
+     R"(Rectangle { objectName: "balloon"; x: 300; y: 100; width: 200; height: 60; radius: 30; color: "white"; border.width: 2
+          Text { anchors.centerIn: parent; text: "On Tuesday"; color: "#2B2D42"; font.pixelSize: 16 } }
+        MouseArea { objectName: "next"; x: 480; y: 140; width: 60; height: 60 })",
+     "overlap", "balloon and next overlap"},
+    {"an arrow on a speech balloon", CUBE("tuesday", "0, -250, 0", ""),
+     R"(Rectangle { x: 300; y: 100; width: 200; height: 60; radius: 30; color: "white"; border.width: 2
+          Text { anchors.centerIn: parent; text: "On Tuesday"; color: "#2B2D42"; font.pixelSize: 16 } }
+        MouseArea { x: 455; y: 110; width: 40; height: 40 })",
+     "", ""},
     {"a hidden thing", CUBE("sign", "700, 0, 0", "visible: false"), "", "", ""},
 };
 

@@ -52,15 +52,10 @@ const Scene kScenes[] = {
       MouseArea { objectName: "b"; x: 80; y: 30; width: 100; height: 50 }
       MouseArea { objectName: "veil"; anchors.fill: parent; enabled: false })",
      "overlap", "a and b"},
-    {"a button over a balloon's edge", R"(
-      Rectangle { objectName: "balloon"; x: 10; y: 10; width: 200; height: 60; radius: 30; color: "white"; border.width: 2
-        Text { anchors.centerIn: parent; text: "On Tuesday"; color: "#2B2D42"; font.pixelSize: 16 } }
-      MouseArea { objectName: "next"; x: 180; y: 50; width: 60; height: 60 })",
-     "overlap", "balloon and next"},
-    {"a button on a card", R"(
-      Rectangle { x: 10; y: 10; width: 300; height: 200; color: "white"; border.width: 2
-        Text { x: 10; y: 10; text: "A card"; color: "#2B2D42"; font.pixelSize: 16 } }
-      MouseArea { x: 40; y: 100; width: 60; height: 60 })",
+    {"a button on a card's edge", R"(
+      Rectangle { x: 10; y: 10; width: 200; height: 60; radius: 30; color: "white"; border.width: 2
+        Text { anchors.centerIn: parent; text: "A card"; color: "#2B2D42"; font.pixelSize: 16 } }
+      MouseArea { x: 180; y: 50; width: 60; height: 60 })",
      "", ""},
     {"a text wider than its box", R"(
       Text { objectName: "t"; x: 10; y: 10; width: 60; text: "A sentence much too long"; font.pixelSize: 16 })",
