@@ -55,19 +55,15 @@ int classroomObjs::screenHeight() const { return screenSize().height(); }
 
 void classroomObjs::start() {
   Functions = component<FunctionsClass>();
-  loading = object(QStringLiteral("loading"));
-  pop_form = object(QStringLiteral("pop_form"));
   Foto_modelo = object(QStringLiteral("Foto_modelo"));
   Modelo_menu = object(QStringLiteral("Modelo_menu"));
   ScrollView1 = object(QStringLiteral("ScrollView1"));
   ScrollView2 = object(QStringLiteral("ScrollView2"));
-  BtnSolo = object(QStringLiteral("BtnSolo"));
-  BtnGrid = object(QStringLiteral("BtnGrid"));
   Titulo = object(QStringLiteral("Titulo"));
   gridGroup_ = object(QStringLiteral("GRUPOSde4"));
   singleGroup_ = object(QStringLiteral("grupo_foto"));
-  loading.hide();
-  pop_form.hide();
+  setLoading(false);
+  set(form_.shown, false, &classroomObjs::formChanged);
   openBoard();
 }
 
@@ -139,8 +135,7 @@ void classroomObjs::InsertDefaultItens() {
                    .arg(board::kMaxItems));
     N = board::kMaxItems;
   }
-  host().setProperty("building", true);
-  ScrollView1.show();
+  setBuilding(true);
   ScrollView2.child(0).setContentWidth(board::gridContentUnits(N));
   ScrollView2.setHorizontalScroll(0);
   ScrollView1.child(0).setContentWidth(board::singleContentUnits(N));
@@ -160,9 +155,21 @@ void classroomObjs::InsertPlusBtn() {
 }
 
 void classroomObjs::realinhaFotos() {
-  ScrollView1.hide();
-  host().setProperty("building", false);
+  setBuilding(false);
   wantPictures();
+}
+
+// The single view is shown while the board builds, and hidden after.
+void classroomObjs::setBuilding(bool on) {
+  building_ = on;
+  singleShown_ = on;
+  emit viewChanged();
+}
+
+void classroomObjs::showViews(bool single, bool grid) {
+  singleShown_ = single;
+  gridView_ = grid;
+  emit viewChanged();
 }
 
 void classroomObjs::update(float dt) {
@@ -247,19 +254,9 @@ void classroomObjs::ChamaFoto(int i) {
   ScrollView1.setHorizontalScroll(board::singleScrollFor(i, qtd_fotos));
 }
 
-void classroomObjs::click1view() {
-  ScrollView1.show();
-  ScrollView2.hide();
-  BtnSolo.hide();
-  BtnGrid.show();
-}
+void classroomObjs::click1view() { showViews(true, false); }
 
-void classroomObjs::click4View() {
-  ScrollView2.show();
-  ScrollView1.hide();
-  BtnSolo.show();
-  BtnGrid.hide();
-}
+void classroomObjs::click4View() { showViews(false, true); }
 
 void classroomObjs::LimpaImagens() {
   for (int m = 1; m <= qtd_fotos; ++m) {
@@ -280,7 +277,7 @@ void classroomObjs::ReloadImages() {
   InsertDefaultItens();
   InsertPlusBtn();
   realinhaFotos();
-  loading.hide();
+  setLoading(false);
 }
 
 // --- leaving -----------------------------------------------------------------
@@ -292,12 +289,12 @@ void classroomObjs::ChangeSAVEData(const QString& scene) {
 }
 
 void classroomObjs::GotoVocabulary() {
-  loading.show();
+  setLoading(true);
   ChangeSAVEData(QStringLiteral("myvocabulary"));
 }
 
 void classroomObjs::GotoMenu() {
-  loading.show();
+  setLoading(true);
   ChangeSAVEData(QStringLiteral("menu"));
 }
 

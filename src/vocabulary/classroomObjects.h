@@ -33,6 +33,30 @@ class FunctionsClass;
 class classroomObjs : public facets::Behaviour {
   Q_OBJECT
   QML_NAMED_ELEMENT(ClassroomObjs)
+  // The single view "ScrollView1" is shown (and while the board builds).
+  Q_PROPERTY(bool singleShown READ singleShown NOTIFY viewChanged)
+  // The grid view "ScrollView2" and its button "BtnSolo" are shown, else the
+  // single view's button "BtnGrid".
+  Q_PROPERTY(bool gridView READ gridView NOTIFY viewChanged)
+  // The board creates its items, which make their looks once in place.
+  Q_PROPERTY(bool building READ building NOTIFY viewChanged)
+  // The loading veil "loading", and whether it holds the back key back.
+  Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+  Q_PROPERTY(bool loadingHoldsBack READ loadingHoldsBack NOTIFY loadingChanged)
+  // The add form "pop_form" and what it shows: busy storing the picked
+  // picture, the pick refused, no profile to add to, the stored picture and
+  // its turn, the recording made.
+  Q_PROPERTY(bool formShown READ formShown NOTIFY formChanged)
+  Q_PROPERTY(bool formBusy READ formBusy NOTIFY formChanged)
+  Q_PROPERTY(bool formFailed READ formFailed NOTIFY formChanged)
+  Q_PROPERTY(bool needsProfile READ needsProfile NOTIFY formChanged)
+  Q_PROPERTY(QUrl preview READ preview NOTIFY formChanged)
+  Q_PROPERTY(int previewRotation READ previewRotation NOTIFY formChanged)
+  Q_PROPERTY(QUrl recording READ recording NOTIFY formChanged)
+  // While it records: the seconds left and the microphone's level.
+  Q_PROPERTY(bool listening READ listening NOTIFY listeningChanged)
+  Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY listeningChanged)
+  Q_PROPERTY(double level READ level NOTIFY listeningChanged)
  public:
   explicit classroomObjs(QObject* parent = nullptr);
   ~classroomObjs() override;
@@ -58,16 +82,13 @@ class classroomObjs : public facets::Behaviour {
       "your voice."));
 
   FunctionsClass* Functions = nullptr;
-  Node loading;
   int AudioFile = 0;  // 1 while recording
-  Node pop_form;
   Node text_form;
   Node text_record;
   Node Foto_modelo;
   Node Modelo_menu;
   Node ScrollView1;  // the single view
   Node ScrollView2;  // the grid view
-  Node BtnSolo, BtnGrid;
   std::array<Node, kSlots> fotos;
   std::array<Node, kSlots> itens;
   std::vector<QUrl> clips;
@@ -140,6 +161,22 @@ class classroomObjs : public facets::Behaviour {
 
   // A picked picture is being stored (the form shows it is busy).
   bool storing() const { return storing_ != nullptr; }
+
+  bool singleShown() const { return singleShown_; }
+  bool gridView() const { return gridView_; }
+  bool building() const { return building_; }
+  bool loading() const { return loading_; }
+  bool loadingHoldsBack() const { return loadingHoldsBack_; }
+  bool formShown() const { return form_.shown; }
+  bool formBusy() const { return form_.busy; }
+  bool formFailed() const { return form_.failed; }
+  bool needsProfile() const { return form_.needsProfile; }
+  QUrl preview() const { return preview_; }
+  int previewRotation() const { return form_.previewRotation; }
+  QUrl recording() const { return form_.recording; }
+  bool listening() const { return listening_.on; }
+  int secondsLeft() const { return listening_.secondsLeft; }
+  double level() const { return listening_.level; }
   // Pictures of the student's own that the board wants now (those of the
   // page on screen and its neighbours) and has not made yet; of the page on
   // screen alone.
@@ -211,6 +248,13 @@ class classroomObjs : public facets::Behaviour {
   bool appendSavedToWorkingLists();
   bool backupSavedItems(const std::string& why);
   void dropPictures();
+  // Sets `field` and tells the layout by `changed` when it changes.
+  template <class T>
+  void set(T& field, const T& value, void (classroomObjs::*changed)());
+  // Which of the two views is shown.
+  void showViews(bool single, bool grid);
+  void setBuilding(bool on);
+  void setLoading(bool on) { set(loading_, on, &classroomObjs::loadingChanged); }
 
   Node gridGroup_, singleGroup_;  // "GRUPOSde4", "grupo_foto"
   std::map<std::string, OwnPicture> pictures_;  // this build's, by file name
@@ -223,6 +267,38 @@ class classroomObjs : public facets::Behaviour {
   bool backAfterOk_ = false; // the back key was pressed meanwhile
   float recordedFor_ = 0;    // seconds of the running recording
   QUrl preview_;
+
+  bool singleShown_ = false;
+  bool gridView_ = true;
+  bool building_ = false;
+  bool loading_ = false;
+  bool loadingHoldsBack_ = false;
+  struct {
+    bool shown = false;
+    bool busy = false;
+    bool failed = false;
+    bool needsProfile = false;
+    int previewRotation = 0;
+    QUrl recording;
+  } form_;
+  struct {
+    bool on = false;
+    int secondsLeft = 0;
+    double level = 0;
+  } listening_;
+
+ signals:
+  void viewChanged();
+  void loadingChanged();
+  void formChanged();
+  void listeningChanged();
 };
+
+template <class T>
+void classroomObjs::set(T& field, const T& value, void (classroomObjs::*changed)()) {
+  if (field == value) return;
+  field = value;
+  emit(this->*changed)();
+}
 
 }  // namespace facets

@@ -14,9 +14,9 @@ ScreenBase {
     SceneControl { }
 
     readonly property real unit: width / 1536   // content units to pixels
-    // Set by the board while it creates its items, which make their looks
-    // once they are in place.
-    property bool building: false
+    // While the board creates its items, which make their looks once they
+    // are in place.
+    readonly property bool building: controller.building
     readonly property real headerHeight: 112 * Theme.u
 
     // Snapping and paging of a strip; `starts` are the content x of its pages.
@@ -58,6 +58,7 @@ ScreenBase {
     Strip {
         id: grid
         objectName: "ScrollView2"
+        visible: controller.gridView
         contentWidth: gridPanel.width * screen.unit
         starts: {
             const kids = groups.children
@@ -75,6 +76,7 @@ ScreenBase {
     Strip {
         id: solo
         objectName: "ScrollView1"
+        visible: controller.singleShown
         contentWidth: soloPanel.width * screen.unit
         starts: {
             const out = []
@@ -172,6 +174,7 @@ ScreenBase {
     }
     FButton {
         objectName: "BtnSolo"
+        visible: controller.gridView
         text: qsTr("One by one")
         glyph: "🔍"
         color: Theme.grape
@@ -182,7 +185,7 @@ ScreenBase {
     }
     FButton {
         objectName: "BtnGrid"
-        visible: false
+        visible: !controller.gridView
         text: qsTr("All the words")
         glyph: "🔲"
         color: Theme.ocean
@@ -213,16 +216,16 @@ ScreenBase {
         objectName: "pop_form"
         anchors.fill: parent
         z: 80
-        visible: false
-        property bool busy: false
-        property bool failed: false
-        property bool needsProfile: false
-        property url preview
-        property int previewRotation: 0
-        property url recording
-        property bool listening: false
-        property int secondsLeft: 0
-        property real level: 0
+        visible: controller.formShown
+        readonly property bool busy: controller.formBusy
+        readonly property bool failed: controller.formFailed
+        readonly property bool needsProfile: controller.needsProfile
+        readonly property url preview: controller.preview
+        readonly property int previewRotation: controller.previewRotation
+        readonly property url recording: controller.recording
+        readonly property bool listening: controller.listening
+        readonly property int secondsLeft: controller.secondsLeft
+        readonly property real level: controller.level
         property bool made: false
         readonly property bool closesOnBack: visible
         function closeByBack() { controller.CancelForm() }
@@ -250,9 +253,9 @@ ScreenBase {
     }
     Loading {
         objectName: "loading"
-        visible: false
+        visible: controller.loading
         // While OK waits for the picture the back key waits for the item.
-        property bool holdsBack: false
+        readonly property bool holdsBack: controller.loadingHoldsBack
         readonly property bool closesOnBack: visible && holdsBack
         function closeByBack() { controller.BackWhileStoring() }
     }

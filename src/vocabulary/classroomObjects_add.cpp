@@ -30,8 +30,8 @@ void classroomObjs::ShowForm() {
     return;
   }
   // Without a profile the form asks for one first: nothing is stored.
-  pop_form.setProperty("needsProfile", !FunctionsClass::hasProfile());
-  pop_form.show();
+  set(form_.needsProfile, !FunctionsClass::hasProfile(), &classroomObjs::formChanged);
+  set(form_.shown, true, &classroomObjs::formChanged);
   // The form is made the first time it is shown.
   text_form = object(QStringLiteral("text_form"));
   text_record = object(QStringLiteral("text_record"));
@@ -39,7 +39,7 @@ void classroomObjs::ShowForm() {
 
 void classroomObjs::CancelForm() {
   finishRecording();
-  pop_form.hide();
+  set(form_.shown, false, &classroomObjs::formChanged);
 }
 
 void classroomObjs::Additem() { OpenCamera(); }
@@ -62,7 +62,7 @@ void classroomObjs::CopyFile(const QString& fileName, const QString& name) {
   const std::optional<QString> target = data_files::pathOf(stored);
   if (!target) {
     log::write(QStringLiteral("<facets>picked picture refused: \"%1\" is not a file name").arg(q(stored)));
-    pop_form.setProperty("failed", true);  // the form says so
+    set(form_.failed, true, &classroomObjs::formChanged);  // the form says so
     return;
   }
   // Decoded, resampled, encoded and written away from the main thread; the
@@ -81,7 +81,7 @@ void classroomObjs::CopyFile(const QString& fileName, const QString& name) {
       out.preview = picture.scaled(kPreviewSize, kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return out;
   });
-  pop_form.setProperty("busy", true);
+  set(form_.busy, true, &classroomObjs::formChanged);
   tasks().start(awaitStored(storing_, stored, pendingRotation_));
 }
 
@@ -89,7 +89,7 @@ Task classroomObjs::awaitStored(std::shared_ptr<Job<Stored>> job, std::string fi
   co_await untilDone(job.get());
   if (storing_ != job) co_return;  // a later pick replaced it
   storing_.reset();
-  pop_form.setProperty("busy", false);
+  set(form_.busy, false, &classroomObjs::formChanged);
   const Stored& out = job->result();
   if (!out.ok) {
     log::write(QStringLiteral("<facets>picked picture not stored: %1").arg(out.why));
@@ -97,7 +97,7 @@ Task classroomObjs::awaitStored(std::shared_ptr<Job<Stored>> job, std::string fi
     if (out.unwritable && Functions)
       Functions->ShowNotSaved();
     else
-      pop_form.setProperty("failed", true);
+      set(form_.failed, true, &classroomObjs::formChanged);
     co_return;
   }
   log::write(QStringLiteral("<facets>picture stored: ") + q(file));
@@ -105,20 +105,20 @@ Task classroomObjs::awaitStored(std::shared_ptr<Job<Stored>> job, std::string fi
   ultima_rotacao = rotation;
   picture_store::drop(preview_);
   preview_ = picture_store::put(out.preview);
-  pop_form.setProperty("failed", false);
-  pop_form.setProperty("preview", preview_);
-  pop_form.setProperty("previewRotation", rotation);
+  form_.failed = false;
+  form_.previewRotation = rotation;
+  emit formChanged();
 }
 
 void classroomObjs::OkForm() {
   finishRecording();  // a recording still running is the new item's voice
-  loading.show();
-  pop_form.hide();
+  setLoading(true);
+  set(form_.shown, false, &classroomObjs::formChanged);
   InitMyText = text_form.text().toStdString();
   if (storing()) {
     // The back key waits for the item (the loading veil takes it).
     okWaiting_ = true;
-    loading.setProperty("holdsBack", true);
+    set(loadingHoldsBack_, true, &classroomObjs::loadingChanged);
     tasks().start(okWhenStored());
     return;
   }
@@ -148,24 +148,24 @@ Task classroomObjs::reloadWhenMessageClosed() {
 
 void classroomObjs::finishOk() {
   okWaiting_ = false;
-  loading.setProperty("holdsBack", false);
+  set(loadingHoldsBack_, false, &classroomObjs::loadingChanged);
   if (!FunctionsClass::hasProfile()) {
     log::write(QStringLiteral("<facets>no profile chosen: nothing stored"));
-    loading.hide();
+    setLoading(false);
     return;
   }
   if (InitMyFile.empty()) {
     log::write(QStringLiteral("<facets>no picture picked: nothing stored"));
-    loading.hide();
+    setLoading(false);
     return;
   }
   if (qtd_fotos >= board::kMaxItems) {
     log::write(QStringLiteral("<facets>board full: %1 items, the new one is not stored").arg(qtd_fotos));
-    loading.hide();
+    setLoading(false);
     return;
   }
   if (text::length(appState().PlayerCards_Array) > 0 && !appendSavedToWorkingLists()) {
-    loading.hide();
+    setLoading(false);
     return;
   }
   ID.push_back(std::to_string(id));

@@ -83,9 +83,8 @@ void classroomObjs::watchRecording(float dt) {
 // The form's countdown (whole seconds left, 10 at the start) and level meter.
 void classroomObjs::showListening(bool on) {
   const int left = on ? int(std::ceil(float(kRecordingSeconds) - recordedFor_)) : 0;
-  pop_form.setProperty("listening", on);
-  pop_form.setProperty("secondsLeft", std::clamp(left, 0, kRecordingSeconds));
-  pop_form.setProperty("level", on ? double(services().microphone->level()) : 0.0);
+  listening_ = {on, std::clamp(left, 0, kRecordingSeconds), on ? double(services().microphone->level()) : 0.0};
+  emit listeningChanged();
 }
 
 void classroomObjs::finishRecording() {
@@ -111,7 +110,7 @@ void classroomObjs::MyAnalyzer() {
     return;
   }
   InitMyAudio = name;
-  pop_form.setProperty("recording", QUrl::fromLocalFile(*path));
+  set(form_.recording, QUrl::fromLocalFile(*path), &classroomObjs::formChanged);
 }
 
 
@@ -148,7 +147,7 @@ Task classroomObjs::StartAudio(QString filePath, int i) {
 }
 
 void classroomObjs::PlayRecording() {
-  const QUrl clip = pop_form.property("recording").toUrl();
+  const QUrl clip = form_.recording;
   if (!clip.isEmpty() && services().speaker) services().speaker->play(clip);
 }
 
