@@ -64,7 +64,7 @@ Item {
 
         // Friday: the chess board.
         Node {
-            id: chess
+            id: chessSet
             objectName: "Chess"
             property int chess_anim: 0
             Model {
@@ -99,7 +99,7 @@ Item {
                 }
             }
             SequentialAnimation on y {
-                running: chess.chess_anim === 1
+                running: chessSet.chess_anim === 1
                 loops: Animation.Infinite
                 NumberAnimation { to: 2; duration: 250; easing.type: Easing.OutQuad }
                 NumberAnimation { to: 0; duration: 250; easing.type: Easing.InQuad }
@@ -113,7 +113,7 @@ Item {
             position: Qt.vector3d(-24, 0, 9)
             eulerRotation.y: -90
             scale: Qt.vector3d(0.18, 0.18, 0.18)
-            chess: chess.chess_anim
+            chess: chessSet.chess_anim
         }
 
         // The pieces' templates: white and black, by kind (king, queen, rook,
