@@ -31,6 +31,7 @@ Item {
     }
     IconButton {
         objectName: "PlayBTN"
+        visible: player.playShown
         glyph: "▶️"
         color: Theme.sun
         width: Theme.touch * 1.6
@@ -40,7 +41,7 @@ Item {
     }
     IconButton {
         objectName: "PauseBTN"
-        visible: false
+        visible: player.pauseShown
         glyph: "⏸️"
         color: Theme.sun
         width: Theme.touch * 1.6
@@ -50,7 +51,7 @@ Item {
     }
     Item {
         objectName: "progressBar"
-        property real fill: 0
+        readonly property real fill: player.progress
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -70,7 +71,7 @@ Item {
     }
     Loading {
         objectName: "loading"
-        visible: false
+        visible: player.loadingShown
         modal: false
     }
 }

@@ -41,7 +41,7 @@ void StreamVideo::update(float dt) {
 void StreamVideo::enable() {
   if (!activated_) {
     activated_ = true;
-    loading.show();
+    show(loadingShown_, true);
   }
   log::write(QStringLiteral("<facets>ENABLE!"));
   playTask_.clear();
@@ -58,9 +58,8 @@ void StreamVideo::disable() {
 
 Task StreamVideo::play() {
   // 1.
-  if (videoToPlay == QLatin1String("intro_2")) PlayBTN.hide();
-  else PlayBTN.show();
-  tasks().start(hideLater(PlayBTN));
+  show(playShown_, videoToPlay != QLatin1String("intro_2"));
+  tasks().start(hideLater(Button::Play));
   // 2. One player and audio output per panel, kept while it lives.
   if (!videoPlayer) {
     if (!services().video) {
@@ -75,7 +74,7 @@ Task StreamVideo::play() {
   if (!videoPlayer->prepared()) co_await seconds(1);
   // 4.
   videoPlayer->play();
-  loading.hide();
+  show(loadingShown_, false);
   videoPlayer->setAudioPaused(false);
   length_ = float(videoPlayer->length());
   // 5.
@@ -92,13 +91,32 @@ Task StreamVideo::play() {
     co_await nextFrame();
     // The length is known once the clip is loaded.
     if (!(length_ > 0)) length_ = float(videoPlayer->length());
-    if (length_ > 0) progressBar.setFill(std::floor(videoPlayer->time()) / length_);
+    if (length_ > 0) {
+      const double fill = std::floor(videoPlayer->time()) / length_;
+      if (fill != progress_) {
+        progress_ = fill;
+        emit progressChanged();
+      }
+    }
   }
 }
 
-Task StreamVideo::hideLater(Node button) {
+Task StreamVideo::hideLater(Button button) {
   co_await seconds(2);
-  button.hide();
+  show(button == Button::Play ? playShown_ : pauseShown_, false);
+}
+
+void StreamVideo::show(bool& shown, bool on) {
+  if (shown == on) return;
+  shown = on;
+  emit buttonsChanged();
+}
+
+void StreamVideo::showButtons(bool play, bool pause) {
+  if (playShown_ == play && pauseShown_ == pause) return;
+  playShown_ = play;
+  pauseShown_ = pause;
+  emit buttonsChanged();
 }
 
 void StreamVideo::PlayPauseVideo() {
@@ -106,15 +124,13 @@ void StreamVideo::PlayPauseVideo() {
   if (videoPlayer->playing()) {
     videoPlayer->pause();
     videoPlayer->setAudioPaused(true);
-    PlayBTN.show();
-    PauseBTN.hide();
+    showButtons(true, false);
     playingVideo = false;
   } else {
     videoPlayer->play();
     videoPlayer->setAudioPaused(false);
-    PlayBTN.hide();
-    PauseBTN.show();
-    tasks().start(hideLater(PauseBTN));
+    showButtons(false, true);
+    tasks().start(hideLater(Button::Pause));
     playingVideo = true;
   }
 }
@@ -125,8 +141,7 @@ void StreamVideo::StopVideo() {
     videoPlayer->pause();
     videoPlayer->setAudioPaused(true);
   }
-  PlayBTN.show();
-  PauseBTN.hide();
+  showButtons(true, false);
 }
 
 }  // namespace facets

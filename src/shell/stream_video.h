@@ -7,7 +7,8 @@
 //
 // Its objects are the panel's own, found by name inside the object it is
 // declared in: "image" (a VideoOutput), "loading", "PlayBTN", "PauseBTN",
-// "progressBar" (with a `fill` of 0 to 1).
+// "progressBar" (with a `fill` of 0 to 1). What they show follows the
+// properties below, which the panel binds.
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -25,6 +26,11 @@ class StreamVideo : public facets::Behaviour {
   Q_PROPERTY(QString videoToPlay MEMBER videoToPlay)
   // The panel the "intro_2" rule hides; by default the panel itself.
   Q_PROPERTY(QObject* videoObj MEMBER videoObjItem_)
+  // "loading", "PlayBTN" and "PauseBTN" shown, and the fill of "progressBar".
+  Q_PROPERTY(bool loadingShown READ loadingShown NOTIFY buttonsChanged)
+  Q_PROPERTY(bool playShown READ playShown NOTIFY buttonsChanged)
+  Q_PROPERTY(bool pauseShown READ pauseShown NOTIFY buttonsChanged)
+  Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
  public:
   explicit StreamVideo(QObject* parent = nullptr);
   ~StreamVideo() override;
@@ -51,9 +57,18 @@ class StreamVideo : public facets::Behaviour {
   // The play task is running.
   bool playTaskRunning() const { return playTask_.running() > 0; }
 
+  bool loadingShown() const { return loadingShown_; }
+  bool playShown() const { return playShown_; }
+  bool pauseShown() const { return pauseShown_; }
+  double progress() const { return progress_; }
+
  private:
+  enum class Button { Play, Pause };
   Task play();
-  Task hideLater(Node button);
+  Task hideLater(Button button);
+  void show(bool& shown, bool on);
+  // The play button shown or the pause button, each or neither.
+  void showButtons(bool play, bool pause);
   void enable();
   void disable();
 
@@ -62,6 +77,14 @@ class StreamVideo : public facets::Behaviour {
   bool activated_ = false;  // the panel has been shown once
   bool shown_ = false;      // the panel was shown at the last frame
   float length_ = 0;        // of the clip, in seconds
+  bool loadingShown_ = false;
+  bool playShown_ = true;
+  bool pauseShown_ = false;
+  double progress_ = 0;
+
+ signals:
+  void buttonsChanged();
+  void progressChanged();
 };
 
 }  // namespace facets
