@@ -572,13 +572,6 @@
     </message>
 </context>
 <context>
-    <name>facets::CriaImagens</name>
-    <message>
-        <source>%1 of %2 found</source>
-        <translation>%1 of %2 found</translation>
-    </message>
-</context>
-<context>
     <name>facets::FunctionsClass</name>
     <message>
         <source>Your progress is saved at school ✓</source>
@@ -587,13 +580,6 @@
     <message>
         <source>Your progress from school is back ✓</source>
         <translation>Your progress from school is back ✓</translation>
-    </message>
-</context>
-<context>
-    <name>facets::ManageDragAndDrop</name>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 of %2</translation>
     </message>
 </context>
 <context>
