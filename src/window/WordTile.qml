@@ -10,8 +10,8 @@ Item {
     id: tile
     property alias word: label.text
     property real screenHeight: 0
-    property bool fits: false
-    property int shakes: 0
+    readonly property bool fits: dnd.fits
+    readonly property int shakes: dnd.shakes
     width: 180 * Theme.u
     height: 62 * Theme.u
     z: area.dragging ? 10 : 1

@@ -50,7 +50,7 @@ void ManageDragAndDrop::Drop() {
       const int k = drop::startIndexOf(*out.homed);
       Node occupant = shownObject(QString::fromStdString(*out.homed));
       occupant.setPosition(ww->st_btn[std::size_t(k - 1)]);
-      occupant.setProperty("fits", false);
+      if (ManageDragAndDrop* other = of(occupant)) other->setFits(false);
     }
     getTarget.setPosition(slotNodes[out.slot - 1].position());
   } else {
@@ -72,13 +72,29 @@ void ManageDragAndDrop::answer(int s) {
   for (std::size_t k = 0; k < 3; ++k) fits[k] = slotNodes[k].property("fits").toString().toStdString();
   const drop::Slots entries = {ww->slot1_obj, ww->slot2_obj, ww->slot3_obj};
   const bool fit = s > 0 && entries[std::size_t(s - 1)] == fits[std::size_t(s - 1)];
-  getTarget.setProperty("fits", fit);
+  setFits(fit);
   const int count = drop::fitting(entries, fits);
   const bool wasDone = ww->fitting() == 3;
   ww->setFitting(count);
   if (s == 0) return;
-  if (!fit) getTarget.setProperty("shakes", getTarget.property("shakes").toInt() + 1);
+  if (!fit) {
+    ++shakes_;
+    emit shakesChanged();
+  }
   cues::play(count == 3 && !wasDone ? cues::Cue::Stamp : fit ? cues::Cue::Right : cues::Cue::Wrong);
+}
+
+void ManageDragAndDrop::setFits(bool on) {
+  if (fits_ == on) return;
+  fits_ = on;
+  emit fitsChanged();
+}
+
+ManageDragAndDrop* ManageDragAndDrop::of(const Node& object) const {
+  if (!screen() || !object) return nullptr;
+  for (const auto& b : screen()->behaviours())
+    if (auto* m = qobject_cast<ManageDragAndDrop*>(b.data()); m && m->host() == object) return m;
+  return nullptr;
 }
 
 }  // namespace facets

@@ -17,6 +17,10 @@ class windowtotheworld;
 class ManageDragAndDrop : public facets::Behaviour {
   Q_OBJECT
   QML_ELEMENT
+  // The object lies on a slot whose picture it fits; how many drops so far
+  // put it where it does not.
+  Q_PROPERTY(bool fits READ fits NOTIFY fitsChanged)
+  Q_PROPERTY(int shakes READ shakes NOTIFY shakesChanged)
  public:
   using Behaviour::Behaviour;
 
@@ -33,10 +37,22 @@ class ManageDragAndDrop : public facets::Behaviour {
   Q_INVOKABLE void Drag(double x, double y);
   Q_INVOKABLE void Drop();
 
+  bool fits() const { return fits_; }
+  int shakes() const { return shakes_; }
+
  private:
   void firstRun();
   void answer(int slot);
+  void setFits(bool on);
+  // The behaviour of another draggable object of the screen.
+  ManageDragAndDrop* of(const Node& object) const;
   bool ran_ = false;
+  bool fits_ = false;
+  int shakes_ = 0;
+
+ signals:
+  void fitsChanged();
+  void shakesChanged();
 };
 
 }  // namespace facets
