@@ -3,6 +3,7 @@
 // its cells and takes dropped pieces onto their cells.
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
 #include <cmath>
 
 #include "ar/chess_ui_engine.h"
@@ -179,6 +180,41 @@ TEST_F(ArSceneTest, ATapOnTheBoardLightsTheCellAndNamesIt) {
   const QVector3D lit = object(QStringLiteral("cell_highlight")).position3D();
   EXPECT_FLOAT_EQ(lit.x(), 2);
   EXPECT_FLOAT_EQ(lit.z(), -2);
+}
+
+TEST_F(ArSceneTest, ACellsNameStandsBesideItsPieceNotOverIt) {
+  secondPage();
+  const SceneView view = viewOf("view_week2");
+  const Node queen = object(QStringLiteral("white_Queen_D1"));
+  ASSERT_TRUE(tap(QStringLiteral("white_Queen_D1")));
+  frame();
+  ASSERT_TRUE(shown("cell_name"));
+  EXPECT_EQ(object(QStringLiteral("cell_name")).text(), QStringLiteral("D1"));
+  auto* label = qobject_cast<QQuickItem*>(object(QStringLiteral("cell_name")).object());
+  ASSERT_TRUE(label);
+  const QRectF drawn = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+  // From the piece's foot to its crown, and the pawn behind it.
+  for (const float y : {0.0f, 3.5f, 7.0f})
+    EXPECT_FALSE(drawn.contains(onWindow(view, queen.position3D() + QVector3D(0, y, 0)))) << "at height " << y;
+  EXPECT_FALSE(drawn.contains(onWindow(view, object(QStringLiteral("white_Pawn_D2")).position3D() + QVector3D(0, 2, 0))));
+  // Close by: under it, no farther than two cells.
+  const QPointF foot = onWindow(view, queen.position3D());
+  EXPECT_GT(drawn.top(), foot.y() - 1);
+  EXPECT_LT(std::abs(drawn.center().x() - foot.x()), drawn.width() / 2);
+  EXPECT_LT(drawn.top() - foot.y(), 2 * (onWindow(view, queen.position3D() + QVector3D(4, 0, 0)).y() - foot.y()));
+}
+
+TEST_F(ArSceneTest, PippaPlaysChessOnTheSecondPageWhileFridayRuns) {
+  secondPage();
+  const Node pippa = object(QStringLiteral("pippa_chess"));
+  ASSERT_TRUE(pippa);
+  EXPECT_TRUE(pippa.shown());
+  EXPECT_EQ(pippa.object()->property("chess").toInt(), 0);
+  ASSERT_TRUE(tap(QStringLiteral("friday")));
+  frame();
+  EXPECT_EQ(pippa.object()->property("chess").toInt(), 1);
+  step(5.1);
+  EXPECT_EQ(pippa.object()->property("chess").toInt(), 0);
 }
 
 TEST_F(ArSceneTest, ADraggedPieceLandsOnTheCentreOfTheCellUnderIt) {
