@@ -2,7 +2,11 @@
 // window at 1280x720 and 2048x1536: each page's frame times (median and
 // longest) while its reactions, physics and flying things run, the time to
 // the first frame of each screen and page (after a second of the intro),
-// the longest frame while the intro shows, and what each page draws. The
+// the longest frame while the intro shows, and what each page draws. Each
+// page's frames are also set against the 2D menu's, drawn just before it at
+// the same size, so that a machine whose load drifts during the run still
+// gives a fair ratio; beside the wall time, the processor time a frame costs
+// all of the process's threads. The
 // shader caches on disk start empty, as on the app's first run: a first
 // frame compiles what it draws, later visits use what the process keeps.
 // Needs an X display: run it under xvfb-run (or scripts/with-display).
@@ -15,6 +19,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <sys/resource.h>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -121,16 +126,44 @@ const Page kPages[] = {
     {"AR2 page 2 (17 flying things)", "AR2", true, {}},
 };
 
-// One frame per iteration: their times, shortest first.
-std::vector<double> frameTimes(Scenes& s, benchmark::State& state) {
+// The processor time of all the process's threads so far (ms).
+double processorMs() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// Frames' wall times, shortest first, and the processor time per frame.
+struct Frames {
   std::vector<double> times;
+  double processor = 0;
+  double median() const { return times[times.size() / 2]; }
+};
+
+// One frame per iteration.
+Frames frameTimes(Scenes& s, benchmark::State& state) {
+  Frames f;
+  const double start = processorMs();
   for (auto _ : state) {
     const double t = s.frame();
     state.SetIterationTime(t / 1000);
-    times.push_back(t);
+    f.times.push_back(t);
   }
-  std::sort(times.begin(), times.end());
-  return times;
+  f.processor = (processorMs() - start) / double(f.times.size());
+  std::sort(f.times.begin(), f.times.end());
+  return f;
+}
+
+// `count` frames of the 2D main menu after a few to settle.
+Frames menuFrames(Scenes& s, int count) {
+  s.open(QStringLiteral("menu"));
+  for (int n = 0; n < 20; ++n) s.frame();
+  Frames f;
+  const double start = processorMs();
+  for (int n = 0; n < count; ++n) f.times.push_back(s.frame());
+  f.processor = (processorMs() - start) / double(count);
+  std::sort(f.times.begin(), f.times.end());
+  return f;
 }
 
 // Opens the page's screen and shows the page: the first frames' times.
@@ -155,19 +188,24 @@ void page_frames(benchmark::State& state) {
   const QSize size(int(state.range(1)), int(state.range(2)));
   const std::string sizeName = std::to_string(size.width()) + "x" + std::to_string(size.height());
   s.resize(size);
+  const Frames menu = menuFrames(s, 120);
   showPage(s, p, sizeName);
   // The days' reactions under way, as after a tap on each.
   for (const char* day : p.taps)
     for (const auto& b : s.component<ArActivity>()->screen()->behaviours())
       if (auto* reaction = qobject_cast<DayReaction*>(b.data()); reaction && reaction->host().name() == QLatin1String(day))
         reaction->tapped();
-  const std::vector<double> times = frameTimes(s, state);
-  const double median = times[times.size() / 2], longest = times.back();
+  const Frames frames = frameTimes(s, state);
+  const double median = frames.median(), longest = frames.times.back();
   state.counters["median_ms"] = median;
   state.counters["longest_ms"] = longest;
+  state.counters["vs_menu"] = median / menu.median();
   const std::string key = std::string(p.name) + " at " + sizeName;
   figures[key + ": frame, median (ms)"] = median;
   figures[key + ": frame, longest (ms)"] = longest;
+  figures[key + ": frame, processor time of all threads (ms)"] = frames.processor;
+  figures[key + ": frame median / the menu's just before (x)"] = median / menu.median();
+  figures[key + ": frame processor time / the menu's just before (x)"] = frames.processor / menu.processor;
   const SceneView view = SceneView::findIn(s.object(QString::fromLatin1(p.second ? "obj2" : "obj1")));
   const SceneCost cost = sceneCost(view);
   char line[200];
@@ -187,9 +225,10 @@ void menu_frames(benchmark::State& state) {
   const QSize size(int(state.range(0)), int(state.range(1)));
   s.resize(size);
   s.open(QStringLiteral("menu"));
-  const std::vector<double> times = frameTimes(s, state);
-  figures["menu (2D only) at " + std::to_string(size.width()) + "x" + std::to_string(size.height()) +
-          ": frame, median (ms)"] = times[times.size() / 2];
+  const Frames frames = frameTimes(s, state);
+  const std::string key = "menu (2D only) at " + std::to_string(size.width()) + "x" + std::to_string(size.height());
+  figures[key + ": frame, median (ms)"] = frames.median();
+  figures[key + ": frame, processor time of all threads (ms)"] = frames.processor;
 }
 BENCHMARK(menu_frames)->Args({1280, 720})->Args({2048, 1536})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
 
