@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 
+#include "platform/kit_pictures.h"
 #include "platform/language.h"
 #include "platform/picture_store.h"
 
@@ -13,6 +14,8 @@ void prepareEngine(QQmlEngine& engine) {
   engine.addImportPath(QStringLiteral("qrc:/"));
   if (!engine.imageProvider(QLatin1String(picture_store::kProviderId)))
     engine.addImageProvider(QLatin1String(picture_store::kProviderId), picture_store::newProvider());
+  if (!engine.imageProvider(QLatin1String(kit_pictures::kProviderId)))
+    engine.addImageProvider(QLatin1String(kit_pictures::kProviderId), kit_pictures::newProvider());
   language::attach(&engine);
 }
 

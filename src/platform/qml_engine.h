@@ -1,6 +1,7 @@
 #pragma once
 // Readies a QML engine for the app's layouts: the modules' import path and
-// the picture provider; its layouts follow the language shown
+// the picture providers (the store's, platform/picture_store.h, and the
+// kit's, platform/kit_pictures.h); its layouts follow the language shown
 // (platform/language.h).
 class QQmlEngine;
 

@@ -6,6 +6,8 @@ import Facets.Ui
 Rectangle {
     id: root
     property bool modal: true
+    // The dots as pictures of the kit (platform/kit_pictures.h), as the boot screen wants.
+    property bool pictured: false
     // Where the badge's centre sits: by default low in the middle.
     property real badgeX: width / 2
     property real badgeY: height - 90 * Theme.u
@@ -36,7 +38,14 @@ Rectangle {
                 width: 34 * Theme.u
                 height: width
                 radius: width / 2
-                color: modelData
+                color: root.pictured ? "transparent" : modelData
+                Image {
+                    visible: root.pictured
+                    anchors.fill: parent
+                    source: root.pictured ? "image://kit/dot/" + modelData.toString().slice(1) : ""
+                    sourceSize.width: Math.ceil(width)
+                    sourceSize.height: Math.ceil(height)
+                }
                 SequentialAnimation on y {
                     running: root.visible
                     loops: Animation.Infinite

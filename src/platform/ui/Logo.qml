@@ -6,7 +6,11 @@ Item {
     id: logo
     property real size: 120 * Theme.u
     property bool spinning: false
-    implicitWidth: gem.width + word.implicitWidth + size * 0.25
+    // Drawn as pictures of the kit (platform/kit_pictures.h): one pipeline
+    // for the whole mark, and no font looked up, as the boot screen wants.
+    property bool pictured: false
+    readonly property var colours: [Theme.coral, Theme.sun, Theme.mint, Theme.ocean, Theme.grape, Theme.leaf]
+    implicitWidth: gem.width + (pictured ? wordPicture.implicitWidth : word.implicitWidth) + size * 0.25
     implicitHeight: size
 
     Item {
@@ -19,8 +23,17 @@ Item {
             loops: Animation.Infinite
             from: 0; to: 360; duration: 9000
         }
+        Image {
+            visible: logo.pictured
+            anchors.centerIn: parent
+            width: gem.width * 1.2
+            height: width
+            source: logo.pictured ? "image://kit/gem/" + logo.colours.concat([Theme.paper]).map(c => c.toString().slice(1)).join("/") : ""
+            sourceSize.width: Math.ceil(width)
+            sourceSize.height: Math.ceil(height)
+        }
         Repeater {
-            model: [Theme.coral, Theme.sun, Theme.mint, Theme.ocean, Theme.grape, Theme.leaf]
+            model: logo.pictured ? [] : logo.colours
             delegate: Rectangle {
                 required property var modelData
                 required property int index
@@ -36,6 +49,7 @@ Item {
             }
         }
         Rectangle {
+            visible: !logo.pictured
             width: gem.width * 0.26
             height: width
             radius: width / 2
@@ -43,13 +57,22 @@ Item {
             color: Theme.paper
         }
     }
-    Text {
-        textFormat: Text.PlainText
-        id: word
+    Image {
+        id: wordPicture
+        visible: logo.pictured
         anchors.left: gem.right
         anchors.leftMargin: logo.size * 0.25
         anchors.verticalCenter: parent.verticalCenter
-        text: "Facets"
+        source: logo.pictured ? "image://kit/word/" + Theme.ink.toString().slice(1) + "/" + Math.floor(logo.size * 0.72) + "/Facets" : ""
+    }
+    Text {
+        textFormat: Text.PlainText
+        id: word
+        visible: !logo.pictured
+        anchors.left: gem.right
+        anchors.leftMargin: logo.size * 0.25
+        anchors.verticalCenter: parent.verticalCenter
+        text: logo.pictured ? "" : "Facets"
         color: Theme.ink
         font.family: Theme.font
         font.bold: true

@@ -9,8 +9,19 @@ Item {
     property color topColor: Theme.sky
     property color bottomColor: Theme.skyDeep
     property bool hill: true
+    // The sky as pictures of the kit (platform/kit_pictures.h): one pipeline
+    // for all of it, as the boot screen's first frame wants.
+    property bool pictured: false
 
+    Image {
+        visible: root.pictured
+        anchors.fill: parent
+        source: root.pictured ? "image://kit/sky/" + root.topColor.toString().slice(1) + "/" + root.bottomColor.toString().slice(1) : ""
+        sourceSize.width: 5
+        sourceSize.height: 255
+    }
     Rectangle {
+        visible: !root.pictured
         anchors.fill: parent
         gradient: Gradient {
             GradientStop { position: 0; color: root.topColor }
@@ -27,9 +38,16 @@ Item {
             height: width * 0.45
             // See-through white rather than opacity: no shader of its own on a first start.
             readonly property color cloud: Qt.rgba(Theme.paper.r, Theme.paper.g, Theme.paper.b, 0.85)
-            Rectangle { x: 0; y: parent.height * 0.35; width: parent.width; height: parent.height * 0.65; radius: height / 2; color: parent.cloud }
-            Rectangle { x: parent.width * 0.18; y: 0; width: parent.width * 0.42; height: width; radius: width / 2; color: parent.cloud }
-            Rectangle { x: parent.width * 0.45; y: parent.height * 0.15; width: parent.width * 0.34; height: width; radius: width / 2; color: parent.cloud }
+            Rectangle { visible: !root.pictured; x: 0; y: parent.height * 0.35; width: parent.width; height: parent.height * 0.65; radius: height / 2; color: parent.cloud }
+            Rectangle { visible: !root.pictured; x: parent.width * 0.18; y: 0; width: parent.width * 0.42; height: width; radius: width / 2; color: parent.cloud }
+            Rectangle { visible: !root.pictured; x: parent.width * 0.45; y: parent.height * 0.15; width: parent.width * 0.34; height: width; radius: width / 2; color: parent.cloud }
+            Image {
+                visible: root.pictured
+                anchors.fill: parent
+                source: root.pictured ? "image://kit/cloud/" + parent.cloud.toString().slice(1) : ""
+                sourceSize.width: Math.ceil(width)
+                sourceSize.height: Math.ceil(height)
+            }
         }
     }
     Rectangle {
