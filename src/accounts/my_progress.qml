@@ -83,19 +83,16 @@ ScreenBase {
                     color: Theme.inkSoft
                     text: qsTr("Open a card to earn stars!")
                 }
-                Flow {
+                // The first six cards with their stars, centred; a card's
+                // name is never broken across lines.
+                Body {
+                    objectName: "cards_stars"
                     width: parent.width
-                    spacing: 14 * screen.u
-                    Repeater {
-                        model: controller.cards
-                        delegate: Body {
-                            required property var modelData
-                            required property int index
-                            visible: index < 6   // the first six; the Flow leaves hidden ones out
-                            font.pixelSize: Theme.bodySize * 0.85
-                            text: modelData.title + " " + "⭐".repeat(modelData.stars)
-                        }
-                    }
+                    visible: controller.cards.length > 0
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: Math.max(Theme.leastReading, Theme.bodySize * 0.85)
+                    text: controller.cards.slice(0, 6).map(c => (c.title + " " + "⭐".repeat(c.stars)).replace(/ /g, "\u00a0"))
+                                                    .join("   ")
                 }
                 Body {
                     objectName: "cards_opened"

@@ -1,7 +1,8 @@
 #pragma once
 // Checks of what a window shows, over its item tree: shown controls that
-// overlap, texts cut, overflowing their box, too small or of too little
-// contrast against what lies behind them, and things outside the window.
+// overlap, texts that run into a control, texts cut, overflowing their box,
+// too small or of too little contrast against what lies behind them, and
+// things outside the window.
 // In a 3D view, the things the student taps or must see (layout_things.h)
 // count too: outside the window, under a control or a text, cutting through
 // each other, or covered by the label that names them.

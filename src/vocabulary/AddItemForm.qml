@@ -232,24 +232,32 @@ Item {
     }
 
     Row {
+        id: buttons
         anchors.right: card.right
         anchors.rightMargin: 44 * form.u
         y: card.y + card.height - height - 34 * form.u
         spacing: 24 * form.u
+        // Between the gallery button and the form's buttons, on two lines
+        // where the language's words are long.
         Body {
             visible: !form.hasPicture && !form.needsProfile
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, card.x + card.width - 44 * form.u - cancelButton.width - okButton.width
+                                           - 3 * buttons.spacing - pictureBox.x - pictureBox.width)
+            horizontalAlignment: Text.AlignRight
             text: qsTr("Choose a picture first")
             color: Theme.inkSoft
             font.pixelSize: Theme.smallSize
         }
         FButton {
+            id: cancelButton
             objectName: "btn_cancel"
             text: form.needsProfile ? qsTr("OK") : qsTr("Cancel")
             color: Theme.neutral
             onClicked: form.cancel()
         }
         FButton {
+            id: okButton
             objectName: "btn_ok"
             visible: !form.needsProfile
             enabled: form.hasPicture

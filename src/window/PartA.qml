@@ -19,6 +19,7 @@ Item {
         accent: Theme.coral
         onBack: controller.BacktoMenu()
         Card {
+            id: storyCard
             x: screen.w * 0.03
             y: screen.h * 0.145
             width: screen.w * 0.76
@@ -33,6 +34,7 @@ Item {
                 sourceSize.width: 720
             }
             Body {
+                id: story
                 x: amira.x + amira.width + 18 * screen.u
                 y: 12 * screen.u
                 width: parent.width - x - 16 * screen.u
@@ -49,9 +51,14 @@ Item {
             text: qsTr("Turn on the sentences that are true!")
         }
         SpeakButton {
+            // The room between the story's last line and the first statement.
+            readonly property real room: statements.firstRowTop - storyCard.y - story.y - story.contentHeight - 4 * screen.u
             says: instruction.text
             x: instruction.x + instruction.width + 12 * screen.u
-            // Beside the instruction, above the statements on a short screen.
+            // Beside the instruction, above the statements; a little smaller
+            // where a short screen leaves less room.
+            width: Math.max(40, Math.min(implicitWidth, room))
+            height: width
             y: Math.min(instruction.y + (instruction.height - height) / 2, statements.firstRowTop - height - 2 * screen.u)
         }
         QuizList {

@@ -44,6 +44,7 @@ Item {
         onBack: controller.BacktoMenu()
         CriaImagens { id: game }
         Card {
+            id: instructionCard
             anchors.horizontalCenter: parent.horizontalCenter
             y: screen.h * 0.155
             width: screen.w * 0.7
@@ -51,13 +52,15 @@ Item {
             Body {
                 id: instruction
                 anchors.centerIn: parent
-                width: parent.width - 150 * screen.u
+                // Centred, clear of the speaker on either side.
+                width: parent.width - 2 * (speaker.width + 28 * screen.u)
                 horizontalAlignment: Text.AlignHCenter
                 font.bold: true
                 //~ spoken instruction
                 text: "🎒 " + qsTr("Which things do children use at school? Tap all of them!")
             }
             SpeakButton {
+                id: speaker
                 says: instruction.text
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.right: parent.right
@@ -75,12 +78,12 @@ Item {
             size: Theme.smallSize
             onClicked: controller.GoBackVideo()
         }
-        // How many of the right pictures are found: over the pictures that
-        // pass under it, so that its words stay whole.
+        // How many of the right pictures are found: under the instruction,
+        // above the strip, so that it hides no picture's word.
         Rectangle {
             z: 1
             anchors.horizontalCenter: parent.horizontalCenter
-            y: screen.h * 0.86
+            y: instructionCard.y + instructionCard.height + 24 * screen.u
             width: foundCount.implicitWidth + 48 * screen.u
             height: foundCount.implicitHeight + 16 * screen.u
             radius: height / 2

@@ -38,10 +38,13 @@ AbstractButton {
             font.bold: true
             font.pixelSize: Theme.smallSize
         }
+        // The part's picture where the card leaves room for it; a picture
+        // squeezed to a dot is left out.
         Text {
             textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             y: card.stampSide + 100 * Theme.u + (card.height - card.stampSide - 100 * Theme.u - Theme.touch - 30 * Theme.u - height) / 2
+            visible: font.pixelSize >= 28
             text: card.picture
             font.family: Theme.emoji
             font.pixelSize: Math.min(card.width * 0.42, Math.max(10, card.height - card.stampSide - Theme.touch - 150 * Theme.u))
@@ -50,11 +53,13 @@ AbstractButton {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 22 * Theme.u
-            width: card.width * 0.7
+            // Wide enough for the words with room at their ends, within the card.
+            width: Math.min(card.width - 16 * Theme.u, Math.max(card.width * 0.7, go.implicitWidth + height))
             height: Theme.touch * 0.8
             radius: height / 2
             color: card.color
             Text {
+                id: go
                 textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: qsTr("Go!") + " ▶"

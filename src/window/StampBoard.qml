@@ -21,6 +21,7 @@ Item {
         onClicked: controller.GotoMenu()
     }
     Title {
+        id: title
         anchors.horizontalCenter: parent.horizontalCenter
         y: 22 * screen.u
         text: qsTr("Window to the World")
@@ -35,7 +36,8 @@ Item {
     }
     SpeakButton {
         says: instruction.text
-        x: instruction.x + instruction.width + 12 * screen.u
+        // Beside the instruction, clear of the end of a longer title above it.
+        x: Math.max(instruction.x + instruction.width + 12 * screen.u, title.x + title.width + 4 * screen.u)
         y: instruction.y + (instruction.height - height) / 2
     }
 

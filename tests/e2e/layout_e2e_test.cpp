@@ -1,8 +1,9 @@
 // Every screen and panel of the tour (scripts/tour.script), at the common
-// screen sizes, checked by the app's layout report: no overlapping
-// controls, no cut or overflowing text, nothing outside the window, no text
-// under its size floor or of too little contrast, no second tap that would
-// open something else. All findings of a size are told at once.
+// screen sizes and in each language of the app, checked by the app's layout
+// report: no overlapping controls, no cut or overflowing text, nothing
+// outside the window, no text under its size floor or of too little
+// contrast, no second tap that would open something else. All findings of a
+// size and language are told at once.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <tuple>
 
 #include "e2e/app_run.h"
 #include "e2e/school_service.h"
@@ -84,12 +86,22 @@ QString serviceSettings(const QTemporaryDir& dir) {
   return path;
 }
 
-class LayoutTour : public ::testing::TestWithParam<ScreenSize> {};
+// The language the texts are shown in, as the settings screen keeps it.
+struct Language {
+  const char* name;  // as the test is named: "" for English
+  const char* code;  // language.json's
+};
+
+class LayoutTour : public ::testing::TestWithParam<std::tuple<ScreenSize, Language>> {};
 
 TEST_P(LayoutTour, EveryStateIsClean) {
-  const ScreenSize size = GetParam();
+  const auto& [size, language] = GetParam();
   AppHarness app;
   seedTour(app);
+  QFile choice(app.dataDir() + QStringLiteral("/language.json"));
+  ASSERT_TRUE(choice.open(QIODevice::WriteOnly));
+  choice.write(QJsonDocument(QJsonObject{{QStringLiteral("language"), QString::fromLatin1(language.code)}}).toJson());
+  choice.close();
   QTemporaryDir dir;
   SchoolService service;
   ASSERT_TRUE(service.start(serviceSettings(dir)));
@@ -104,16 +116,20 @@ TEST_P(LayoutTour, EveryStateIsClean) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "no layout report";
   const QString findings = QString::fromUtf8(f.readAll());
   EXPECT_TRUE(findings.isEmpty()) << findings.count(QLatin1Char('\n')) << " layout findings at " << size.window << " (scale " << size.scale
-                                  << "):\n"
+                                  << ") in " << language.code << ":\n"
                                   << findings.toStdString();
 }
 
+// One case per size and language, so that they run side by side.
 INSTANTIATE_TEST_SUITE_P(Sizes, LayoutTour,
-                         ::testing::Values(ScreenSize{"Desktop1280x720", "1280x720", "1"}, ScreenSize{"FullHd1920x1080", "1920x1080", "1"},
-                                           ScreenSize{"TallPhone2400x1080", "914x411", "2.625"},
-                                           ScreenSize{"IPad1024x768", "1024x768", "1"}, ScreenSize{"IPad2048x1536", "2048x1536", "1"},
-                                           ScreenSize{"Tablet1280x800", "1280x800", "1"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Combine(::testing::Values(ScreenSize{"Desktop1280x720", "1280x720", "1"},
+                                                              ScreenSize{"FullHd1920x1080", "1920x1080", "1"},
+                                                              ScreenSize{"TallPhone2400x1080", "914x411", "2.625"},
+                                                              ScreenSize{"IPad1024x768", "1024x768", "1"},
+                                                              ScreenSize{"IPad2048x1536", "2048x1536", "1"},
+                                                              ScreenSize{"Tablet1280x800", "1280x800", "1"}),
+                                            ::testing::Values(Language{"", "en"}, Language{"Portuguese", "pt_BR"})),
+                         [](const auto& info) { return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name; });
 
 }  // namespace
 }  // namespace facets::e2e

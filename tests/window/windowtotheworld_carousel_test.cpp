@@ -156,6 +156,34 @@ TEST_F(Carousel, ARightPictureCountsOnceHoweverOftenItIsTapped) {
   EXPECT_EQ(log.count(QStringLiteral("SHOW MASK")), 11);
 }
 
+// The count lies clear of the strip: no picture passing by, nor its word,
+// goes under it, at a phone's size or a tablet's.
+TEST_F(Carousel, TheCountLiesClearOfThePassingPictures) {
+  const auto seen = [](const Node& n) {
+    const QPointF c = n.screenPosition();
+    const double w = n.width() * n.scale(), h = n.height() * n.scale();
+    return QRectF(c.x() - w / 2, c.y() - h / 2, w, h);
+  };
+  for (const QSize size : {QSize(1280, 720), QSize(914, 411), QSize(1024, 768), QSize(2048, 1536)}) {
+    SetUp();
+    openGame(size.width(), size.height());
+    const Node count = object(QStringLiteral("found_count")).parent();
+    ASSERT_TRUE(count.shown());
+    int passed = 0;
+    for (int t = 0; t < 12; ++t) {
+      for (const Node& picture : carousel()->img) {
+        if (!picture.shown()) continue;
+        ++passed;
+        EXPECT_FALSE(seen(count).intersects(seen(picture)))
+            << size.width() << "x" << size.height() << ": " << picture.name().toStdString() << " under the count";
+      }
+      step(0.5);
+    }
+    EXPECT_GT(passed, 12);
+    TearDown();
+  }
+}
+
 TEST_F(Carousel, RightWrongAndTheWinEachHaveTheirSoundUnlessSoundsAreOff) {
   openGame(1280, 720);
   tapPicture(2);
