@@ -2,7 +2,8 @@ import QtQuick
 import Facets.Ui
 
 // A place option of the full login. Child 0 is its normal look, child 1 its
-// selected look; the picture and the word sit on top of both.
+// selected look (shown while `selected`); the picture and the word sit on
+// top of both, the focus ring over everything.
 Item {
     id: option
     property string picture
@@ -17,7 +18,6 @@ Item {
     Keys.onReturnPressed: option.clicked()
     Keys.onEnterPressed: option.clicked()
     Keys.onSpacePressed: option.clicked()
-    FocusRing { shown: option.activeFocus; radius: Theme.radius + 7 * Theme.u }
     scale: tap.pressed ? 0.95 : 1
     Behavior on scale { NumberAnimation { duration: 80 } }
 
@@ -43,6 +43,7 @@ Item {
     // 1: selected look
     Item {
         id: selectedLook
+        objectName: "selected_look"
         anchors.fill: parent
         visible: option.selected
         Rectangle {
@@ -105,4 +106,5 @@ Item {
         anchors.fill: parent
         onClicked: option.clicked()
     }
+    FocusRing { shown: option.activeFocus; radius: Theme.radius + 7 * Theme.u }
 }

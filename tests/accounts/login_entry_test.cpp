@@ -32,6 +32,9 @@ TEST_F(LoginEntryTest, APlaceOptionShowsItsLookAndItsEntrySubPanel) {
     for (int i = 0; i < 6; ++i) {
       EXPECT_EQ(options.child(i).child(0).shown(), i != id) << i;
       EXPECT_EQ(options.child(i).child(1).shown(), i == id) << i;
+      // Found by name, whatever else the option holds: the chosen one shows
+      // its selected look.
+      EXPECT_EQ(bool(options.child(i).findShown(QStringLiteral("selected_look"))), i == id) << i;
     }
   }
 }
