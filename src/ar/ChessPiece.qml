@@ -39,7 +39,7 @@ StaticRigidBody {
 
     Model {
         pickable: true
-        geometry: LatheGeometry { segments: 20; profile: piece.base.concat(piece.bodies[piece.kind]) }
+        geometry: LatheGeometry { segments: 12; profile: piece.base.concat(piece.bodies[piece.kind]) }
         materials: PrincipledMaterial { id: paint; baseColor: piece.paint; roughness: 0.3 }
     }
     // The king's cross.

@@ -7,7 +7,7 @@ import Facets.Ui
 // same shaders as the other shapes made here.
 Model {
     geometry: LatheGeometry {
-        segments: 24
+        segments: 16
         profile: [Qt.point(0, -50), Qt.point(50, -50), Qt.point(50, 50), Qt.point(0, 50)]
     }
 }

@@ -10,14 +10,14 @@ Model {
     property real length: 28
     property color color: Theme.skin
     geometry: LatheGeometry {
-        segments: 18
+        segments: 10
         profile: limb.capsule(limb.radius, limb.length)
     }
     materials: PrincipledMaterial { baseColor: limb.color; roughness: 0.75 }
 
     function capsule(r: real, l: real): list<point> {
         const points = []
-        const steps = 5
+        const steps = 3
         for (let i = 0; i <= steps; ++i) {
             const a = -Math.PI / 2 + Math.PI / 2 * i / steps
             points.push(Qt.point(r * Math.cos(a), -l + r + r * Math.sin(a)))

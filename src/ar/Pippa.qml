@@ -82,7 +82,7 @@ DynamicRigidBody {
         Model {
             y: 30
             geometry: LatheGeometry {
-                segments: 32
+                segments: 20
                 profile: [Qt.point(0, 0), Qt.point(23, 0), Qt.point(24, 2), Qt.point(19, 14), Qt.point(13, 30),
                           Qt.point(12, 36), Qt.point(9, 40), Qt.point(0, 41)]
             }
@@ -91,7 +91,7 @@ DynamicRigidBody {
         Model {
             y: 69
             geometry: LatheGeometry {
-                segments: 24
+                segments: 16
                 profile: [Qt.point(7, 0), Qt.point(11, 0.5), Qt.point(12, 2), Qt.point(8, 3), Qt.point(7, 2.5)]
             }
             materials: PrincipledMaterial { baseColor: Theme.paper; roughness: 0.8 }

@@ -169,7 +169,7 @@ Item {
             Model {
                 y: 30
                 geometry: LatheGeometry {
-                    segments: 28
+                    segments: 20
                     profile: [Qt.point(0, 0), Qt.point(18, 0), Qt.point(25, 14), Qt.point(26, 15), Qt.point(23, 15),
                               Qt.point(16, 2), Qt.point(0, 2)]
                 }
