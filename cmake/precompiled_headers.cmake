@@ -4,9 +4,9 @@
 # its first target); GCC refuses a header built with other flags (-Winvalid-pch,
 # an error under -Werror), so a group never mixes the app's code (which has
 # QT_NO_CAST_*) with the tests'. Only src/platform and the tests get the Qt
-# Quick headers. A target whose files spend their time in code generation
-# (the school service, most test programs) would gain less than its header
-# costs. -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without.
+# Quick headers. The test programs of the screens spend their time in code
+# generation, not in headers, and would gain less than their header costs.
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without.
 set(facets_pch_std <algorithm> <functional> <map> <memory> <optional> <set> <string> <utility> <vector>)
 set(facets_pch_json <nlohmann/json.hpp>)
 set(facets_pch_qt_core <QByteArray> <QDir> <QFile> <QFileInfo> <QList> <QObject> <QPointer> <QString>
@@ -14,6 +14,7 @@ set(facets_pch_qt_core <QByteArray> <QDir> <QFile> <QFileInfo> <QList> <QObject>
 set(facets_pch_qt_qml <QQmlEngine> <QtQml/qqmlregistration.h> <QtQml/qqmlprivate.h>)
 set(facets_pch_qt_quick <QImage> <QQuickItem> <QQuickWindow>)
 set(facets_pch_qt_sql <QSqlDatabase> <QSqlQuery>)
+set(facets_pch_qt_paint <QImage> <QPainter> <QPainterPath>)
 set(facets_pch_gtest <gtest/gtest.h> <gmock/gmock.h>)
 
 # facets_pch_group(SETS <set>... TARGETS <first> <other>...): the first
@@ -45,6 +46,8 @@ set_source_files_properties(${facets_pch_kernels} DIRECTORY ${PROJECT_SOURCE_DIR
                             PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 facets_pch_group(SETS std json TARGETS facets_pure)
 facets_pch_group(SETS std json gtest TARGETS core_tests)
+# The content tools.
+facets_pch_group(SETS std json qt_core qt_paint TARGETS facets-make-content facets-make-lesson)
 
 if(FACETS_FUZZ)
   return()
@@ -61,5 +64,7 @@ facets_pch_group(SETS std qt_core qt_qml
 # other test programs spend their time in code generation, not in headers.
 facets_pch_group(SETS std qt_core qt_qml qt_quick gtest
   TARGETS platform_test_support platform_tests platform_3d_tests)
-# The service's tests.
+# The school service (its headers are most of the work of the libc++ build's
+# clang) and its tests.
+facets_pch_group(SETS std json qt_core qt_sql TARGETS facets_service)
 facets_pch_group(SETS std json qt_core qt_sql gtest TARGETS server_tests)
