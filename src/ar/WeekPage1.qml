@@ -30,7 +30,7 @@ Item {
             id: camera
             aspect: view.width / Math.max(1, view.height)
             position: Qt.vector3d(-430, 150, -75)
-            eulerRotation: Qt.vector3d(-12, -90, 0)
+            eulerRotation: Qt.vector3d(-8, -90, 0)
             wideFieldOfView: 41
         }
         DirectionalLight {
@@ -266,7 +266,7 @@ Item {
         // left of the next arrow, above Pippa's head, below the activity
         // bar's buttons
         x: page.width - width - 190 * Theme.u
-        y: Math.max(page.height * 0.17, 36 * Theme.u + Theme.touch * 1.2)
+        y: 36 * Theme.u + Theme.touch * 1.2
     }
 
     property int awayTicks: 0
