@@ -5,7 +5,10 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
 #include <atomic>
+#include <chrono>
+#include <utility>
 
 #include "app/automation.h"
 #include "app/layout_report.h"
@@ -72,7 +75,6 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
     return 2;
   }
   log::install(dataDir + QStringLiteral("/facets.log"));
-  os::loadShippedFonts();
 
   RealServices real(dataDir, QCoreApplication::applicationVersion(),
                     appConfig(QStringLiteral(":/config/facets.ini"), dataDir, options.settingsFile));
@@ -86,6 +88,25 @@ int runApp(QGuiApplication& app, const AppOptions& options) {
   window.setColor(QColor(0xDF, 0xF3, 0xFF));
   window.resize(options.screen);
   Metrics::instance().track(&window);
+  // The boot screen draws no text and waits a second of frames before the
+  // splash: the fonts, and with them the system's font list, are loaded in
+  // that second (0.1 s after its first frame, at the latest 0.9 s from here,
+  // before the frames, which start later, can have counted it), not before
+  // its first frame. Virtual time may run that second faster than real
+  // time: there they are loaded at once.
+  const auto loadFonts = [] {
+    static bool loaded = false;
+    if (!std::exchange(loaded, true)) os::loadShippedFonts();
+  };
+  if (options.virtualTime) {
+    loadFonts();
+  } else {
+    QTimer::singleShot(std::chrono::milliseconds(900), &app, loadFonts);
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &app,
+        [&app, loadFonts] { QTimer::singleShot(std::chrono::milliseconds(100), &app, loadFonts); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+  }
   // A recording in the background would keep the microphone in use.
   onBackground(window, &window, [&real] { real.microphone().end(); });
 

@@ -7,8 +7,9 @@ Item {
     property real size: 120 * Theme.u
     property bool spinning: false
     // Drawn as pictures of the kit (platform/kit_pictures.h): one pipeline
-    // for the whole mark, and no font looked up, as the boot screen wants.
+    // for the whole mark and no font looked up, as the boot screen wants.
     property bool pictured: false
+    readonly property int wordSize: Math.floor(size * 0.72)  // whole pixels, as a Text's font takes them
     readonly property var colours: [Theme.coral, Theme.sun, Theme.mint, Theme.ocean, Theme.grape, Theme.leaf]
     implicitWidth: gem.width + (pictured ? wordPicture.implicitWidth : word.implicitWidth) + size * 0.25
     implicitHeight: size
@@ -63,19 +64,23 @@ Item {
         anchors.left: gem.right
         anchors.leftMargin: logo.size * 0.25
         anchors.verticalCenter: parent.verticalCenter
-        source: logo.pictured ? "image://kit/word/" + Theme.ink.toString().slice(1) + "/" + Math.floor(logo.size * 0.72) + "/Facets" : ""
+        source: logo.pictured ? "image://kit/word/" + Theme.ink.toString().slice(1) + "/" + logo.wordSize + "/Facets" : ""
     }
-    Text {
-        textFormat: Text.PlainText
+    // The word as a Text only while drawn by shapes: even an empty Text looks
+    // its font up, and the boot screen's first frame needs no font.
+    Loader {
         id: word
-        visible: !logo.pictured
+        active: !logo.pictured
         anchors.left: gem.right
         anchors.leftMargin: logo.size * 0.25
         anchors.verticalCenter: parent.verticalCenter
-        text: logo.pictured ? "" : "Facets"
-        color: Theme.ink
-        font.family: Theme.font
-        font.bold: true
-        font.pixelSize: logo.size * 0.72
+        sourceComponent: Text {
+            textFormat: Text.PlainText
+            text: "Facets"
+            color: Theme.ink
+            font.family: Theme.font
+            font.bold: true
+            font.pixelSize: logo.wordSize
+        }
     }
 }
