@@ -25,9 +25,13 @@ ScreenBase {
     readonly property real cardH: Math.min(cardW * 1.25, screen.height * 0.62)
     readonly property real gap: (screen.width - 3 * cardW) / 4
     readonly property real cardY: Math.max(screen.height * 0.27, (screen.height - cardH) * 0.6)
+    // The three titles at one size, the one the longest fits at.
+    readonly property real titleSize: Math.min(ar1.fitSize, ar2.fitSize, menuCard.fitSize)
 
     ArMenuCard {
+        id: ar1
         objectName: "btn_ar1"
+        titleSize: screen.titleSize
         picture: "👧"
         title: qsTr("Pippa's Week")
         line: qsTr("Football, dishes, chess… tap the days!")
@@ -37,7 +41,9 @@ ScreenBase {
         onClicked: controller.Click_RA1()
     }
     ArMenuCard {
+        id: ar2
         objectName: "btn_ar2"
+        titleSize: screen.titleSize
         picture: "🎒"
         title: qsTr("Flying School Things")
         line: qsTr("Catch the pencils and books as they fly!")
@@ -47,7 +53,9 @@ ScreenBase {
         onClicked: controller.Click_RA2()
     }
     ArMenuCard {
+        id: menuCard
         objectName: "btn_menu"
+        titleSize: screen.titleSize
         picture: "🏠"
         title: qsTr("Menu")
         line: qsTr("Back to the main menu")

@@ -8,6 +8,10 @@ Item {
     property string title
     property string line
     property color color: Theme.grape
+    // The title's size: the largest at which it fits on one line (`fitSize`),
+    // or the menu's one size for all its cards.
+    readonly property real fitSize: Math.max(Theme.smallSize, Math.min(Theme.headSize, Theme.headSize * words.width / Math.max(1, titleWidth.advanceWidth)))
+    property real titleSize: fitSize
     signal clicked()
 
     activeFocusOnTab: true
@@ -67,7 +71,7 @@ Item {
             color: Theme.textOn(card.color)
             font.family: Theme.font
             font.bold: true
-            font.pixelSize: Theme.headSize
+            font.pixelSize: card.titleSize
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Theme.smallSize
         }
@@ -82,6 +86,13 @@ Item {
             font.pixelSize: Math.max(Theme.leastReading, Theme.smallSize * 1.15)
             wrapMode: Text.WordWrap
         }
+    }
+    TextMetrics {
+        id: titleWidth
+        font.family: Theme.font
+        font.bold: true
+        font.pixelSize: Theme.headSize
+        text: card.title
     }
     TapHandler { id: tap; onTapped: card.clicked() }
 }
