@@ -76,11 +76,11 @@ TEST_F(BootScreenTest, DrawsNothingButKitPicturesAtEverySize) {
   }
 }
 
-// The squares of 2x2 pixels where two pictures of one size differ by more
-// than `far` in a channel in every pixel: edges smoothed a little otherwise,
-// or half a pixel apart, differ along lines a pixel thin; a shape out of
+// The squares of side x side pixels where two pictures of one size differ by
+// more than `far` in a channel in every pixel: edges smoothed a little
+// otherwise, or half a pixel apart, differ along thin lines; a shape out of
 // place, turned or of another colour over an area.
-int thickDifferences(const QImage& a, const QImage& b, int far) {
+int thickDifferences(const QImage& a, const QImage& b, int far, int side) {
   const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
   const int w = x.width(), h = x.height();
   std::vector<char> off(std::size_t(w) * h, 0);
@@ -92,11 +92,11 @@ int thickDifferences(const QImage& a, const QImage& b, int far) {
                                                   std::abs(qBlue(p[col]) - qBlue(q[col]))}) > far;
   }
   int thick = 0;
-  for (int row = 0; row + 1 < h; ++row)
-    for (int col = 0; col + 1 < w; ++col) {
+  for (int row = 0; row + side <= h; ++row)
+    for (int col = 0; col + side <= w; ++col) {
       bool all = true;
-      for (int dy = 0; dy <= 1 && all; ++dy)
-        for (int dx = 0; dx <= 1 && all; ++dx) all = off[std::size_t(row + dy) * w + col + dx];
+      for (int dy = 0; dy < side && all; ++dy)
+        for (int dx = 0; dx < side && all; ++dx) all = off[std::size_t(row + dy) * w + col + dx];
       thick += all;
     }
   return thick;
@@ -112,7 +112,9 @@ TEST_F(BootScreenTest, LooksAsTheKitsShapesDrawIt) {
     drawShapes();
     const QImage drawn = window->grabWindow();
     ASSERT_EQ(pictured.size(), drawn.size());
-    EXPECT_LT(thickDifferences(pictured, drawn, 96), 20);
+    // The gem and the word against the sky, and the faint clouds.
+    EXPECT_LT(thickDifferences(pictured, drawn, 96, 2), 20);
+    EXPECT_LT(thickDifferences(pictured, drawn, 12, 3), 100);
   }
 }
 
