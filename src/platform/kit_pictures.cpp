@@ -150,9 +150,10 @@ class Provider : public QQuickImageProvider {
 QImage paint(const QString& id, QSize size) {
   const QStringList parts = id.split(QLatin1Char('/'));
   const QString& shape = parts.first();
-  if (shape == QLatin1String("word") && parts.size() >= 4)
-    return word(colour(parts[1]), parts[2].toDouble(), parts.mid(3).join(QLatin1Char('/')));
-  if (size.width() <= 0 || size.height() <= 0 || size.width() > 8192 || size.height() > 8192) return {};
+  if (size.height() <= 0 || size.width() > 8192 || size.height() > 8192) return {};
+  if (shape == QLatin1String("word") && parts.size() >= 3)
+    return word(colour(parts[1]), size.height(), parts.mid(2).join(QLatin1Char('/')));
+  if (size.width() <= 0) return {};
   if (shape == QLatin1String("sky") && parts.size() == 3) return sky(size, colour(parts[1]), colour(parts[2]));
   if (shape == QLatin1String("cloud") && parts.size() == 2) return cloud(size, colour(parts[1]));
   if (shape == QLatin1String("gem") && parts.size() == 8) return gem(size, parts.mid(1));

@@ -11,8 +11,9 @@
 //   cloud/<colour>              ScreenBase's cloud in its box
 //   gem/<six petals>/<centre>   Logo's gem, in a box 1.2 times the gem's
 //   dot/<colour>                a disc
-//   word/<colour>/<px>/<text>   a line of the kit's bold font at px pixels
-//                               (the size the picture asks is ignored)
+//   word/<colour>/<text>        a line of the kit's bold font whose pixel
+//                               size is the height asked, as wide and tall as
+//                               a Text of it
 #include <QImage>
 #include <QSize>
 #include <QString>

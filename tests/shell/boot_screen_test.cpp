@@ -147,16 +147,20 @@ TEST(KitPicturesTest, PaintsKnownShapesOnlyAndNoSideOfAPowerOfTwo) {
   }
 }
 
-TEST(KitPicturesTest, AWordIsAsTallAsItsFontAndAsWideAsItsAdvances) {
-  const QImage word = kit_pictures::paint(QStringLiteral("word/2b2d42/100/Facets"), QSize());
-  const QImage longer = kit_pictures::paint(QStringLiteral("word/2b2d42/100/Facets Facets"), QSize());
-  const QImage smaller = kit_pictures::paint(QStringLiteral("word/2b2d42/50/Facets"), QSize());
-  ASSERT_FALSE(word.isNull());
-  EXPECT_GT(word.height(), 100);
-  EXPECT_LT(word.height(), 160);
-  EXPECT_GT(longer.width(), 2 * word.width());
-  EXPECT_NEAR(smaller.width(), word.width() / 2.0, 3);
-  EXPECT_TRUE(kit_pictures::paint(QStringLiteral("word/2b2d42/100/"), QSize()).isNull());
+TEST(KitPicturesTest, AWordIsAsTallAsItsFontAndAsWideAsItsAdvancesAtThePixelSizeAsked) {
+  const auto word = [](const char* text, int px) {
+    return kit_pictures::paint(QStringLiteral("word/2b2d42/") + QString::fromUtf8(text), QSize(0, px));
+  };
+  const QImage facets = word("Facets", 100);
+  ASSERT_FALSE(facets.isNull());
+  EXPECT_GT(facets.height(), 100);
+  EXPECT_LT(facets.height(), 160);
+  EXPECT_GT(word("Facets Facets", 100).width(), 2 * facets.width());
+  // A screen of twice the pixels asks for twice the size.
+  EXPECT_NEAR(word("Facets", 200).width(), 2.0 * facets.width(), 3);
+  EXPECT_NEAR(word("Facets", 200).height(), 2.0 * facets.height(), 3);
+  EXPECT_TRUE(word("", 100).isNull());
+  EXPECT_TRUE(word("Facets", 0).isNull());
 }
 
 }  // namespace

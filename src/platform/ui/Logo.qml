@@ -64,7 +64,8 @@ Item {
         anchors.left: gem.right
         anchors.leftMargin: logo.size * 0.25
         anchors.verticalCenter: parent.verticalCenter
-        source: logo.pictured ? "image://kit/word/" + Theme.ink.toString().slice(1) + "/" + logo.wordSize + "/Facets" : ""
+        source: logo.pictured ? "image://kit/word/" + Theme.ink.toString().slice(1) + "/Facets" : ""
+        sourceSize.height: logo.wordSize  // the font's pixel size; on a dense screen, times its pixel ratio
     }
     // The word as a Text only while drawn by shapes: even an empty Text looks
     // its font up, and the boot screen's first frame needs no font.
