@@ -227,7 +227,10 @@ class Inspector {
     }
     for (const Entry* c : controls) {
       if (c->scroller && !within(c->rect, c->visible)) continue;  // scrolled partly out of its view
-      if (movesAcross(c->item)) continue;
+      if (movesAcross(c->item)) {
+        checkRowInWindow(*c);
+        continue;
+      }
       if (!within(c->visible, frame_)) add(QStringLiteral("outside"), nameOf(c->item) + QStringLiteral(" lies outside the window: ") + size(c->visible));
     }
     for (std::size_t a = 0; a < controls.size(); ++a)
@@ -320,6 +323,14 @@ class Inspector {
       checkContrast(e, drawn, name);
     }
     checkCovered(e, drawn, name);
+  }
+
+  // A strip's control leaves the window sideways as it scrolls, but it may
+  // never be cut at the top or the bottom, wherever it is on the strip.
+  void checkRowInWindow(const Entry& c) {
+    const QRectF room = c.clip.intersected(frame_);
+    if (c.rect.top() < room.top() - kSlack || c.rect.bottom() > room.bottom() + kSlack)
+      add(QStringLiteral("outside"), nameOf(c.item) + QStringLiteral(" is cut at the window's top or bottom: ") + size(c.rect));
   }
 
   // A strip that moves across the window (its `movesAcross` is true)

@@ -67,6 +67,20 @@ const Scene kScenes[] = {
     {"a control outside the window", R"(
       MouseArea { objectName: "edge"; x: 350; y: 10; width: 100; height: 50 })",
      "outside", "edge"},
+    {"a moving strip's pictures leaving the window sideways", R"(
+      Item { property bool movesAcross: true; x: -150; y: 100
+        MouseArea { objectName: "img0"; width: 120; height: 120 }
+        MouseArea { objectName: "img1"; x: 480; width: 120; height: 120 } })",
+     "", ""},
+    {"a moving strip's picture cut at the bottom", R"(
+      Item { property bool movesAcross: true; y: 100
+        MouseArea { objectName: "img0"; x: 20; width: 120; height: 120 }
+        MouseArea { objectName: "img1"; x: 340; y: 100; width: 120; height: 120 } })",
+     "outside", "img1 is cut at the window's top or bottom"},
+    {"a moving strip above the window", R"(
+      Item { property bool movesAcross: true; y: -60
+        MouseArea { objectName: "img0"; x: 450; width: 120; height: 120 } })",
+     "outside", "img0 is cut at the window's top or bottom"},
     {"a small word", R"(
       Text { x: 10; y: 10; text: "tiny"; font.pixelSize: 10 })",
      "small text", "under 12"},
