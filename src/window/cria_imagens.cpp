@@ -1,5 +1,8 @@
 #include "window/cria_imagens.h"
 
+#include <QQuickWindow>
+#include <cmath>
+
 #include "core/booking.h"
 #include "core/cues.h"
 #include "core/functions_class.h"
@@ -23,16 +26,19 @@ void CriaImagens::start() {
 
 void CriaImagens::build() {
   built_ = true;
-  const QSize size = Stage::instance() ? Stage::instance()->screenSize() : QSize();
-  const int W = size.width(), H = size.height();
+  // The figures are the screen's own pixels; the window's are fewer on a
+  // dense screen.
+  const QSize window = Stage::instance() ? Stage::instance()->screenSize() : QSize();
+  pixelRatio_ = Stage::instance() ? std::max(1.0, Stage::instance()->window().devicePixelRatio()) : 1.0;
+  const int W = int(std::lround(window.width() * pixelRatio_)), H = int(std::lround(window.height() * pixelRatio_));
   // 1.
   ListA.clear();
   for (int k = 0; k < carousel::kPictures; ++k) ListA.push_back(k);
   FCertas.assign(carousel::kRight.begin(), carousel::kRight.end());
   // 2.
-  const bool tablet = isTabletScreen(W, H);
+  const bool tablet = isTabletScreen(window.width(), window.height());
   if (tablet) {
-    imgGrp.moveBy(0, 200);
+    imgGrp.moveBy(0, 200 / pixelRatio_);
   } else {
     GRP_Array.setScale(carousel::kPhoneScale);
     scale = carousel::kPhoneScale;
@@ -48,12 +54,12 @@ void CriaImagens::build() {
       at = QPointF(carousel::kStartX, H / 2 - 300);
       log::write(QStringLiteral("IPAD"));
     }
-    Node copy = imgGrp.child(ListA[std::size_t(num)]).instantiate(Node(), at);
+    Node copy = imgGrp.child(ListA[std::size_t(num)]).instantiate(Node(), at / pixelRatio_);
     copy.setRotation(0);
     img[std::size_t(i)] = copy;
     if (i > 0) {
       const QPointF before = img[std::size_t(i - 1)].position();
-      copy.setPosition({before.x() + spacing_, before.y()});
+      copy.setPosition({before.x() + spacing_ / pixelRatio_, before.y()});
     }
     copy.setParent(strip);
     copy.setName(QStringLiteral("img") + QString::number(i));
@@ -89,12 +95,12 @@ void CriaImagens::update(float dt) {
   for (std::size_t k = 0; k < img.size(); ++k) Posicoes[k] = img[k].position().x();
   std::tie(img_Esq, img_Dir) = carousel::ends(Posicoes);
   // 2.
-  const QSize size = Stage::instance() ? Stage::instance()->screenSize() : QSize();
-  const int W = size.width();
-  if (carousel::recycles(GRP_Array.position().x(), pos_ini)) {
+  const QSize window = Stage::instance() ? Stage::instance()->screenSize() : QSize();
+  const int W = int(std::lround(window.width() * pixelRatio_));
+  if (carousel::recycles(GRP_Array.position().x() * pixelRatio_, pos_ini)) {
     pos_ini = carousel::nextThreshold(pos_ini, W);
     const QPointF right = img[std::size_t(img_Dir)].position();
-    const QPointF to(right.x() + spacing_, right.y());
+    const QPointF to(right.x() + spacing_ / pixelRatio_, right.y());
     img[std::size_t(img_Esq)].setPosition(to);
     if (msk[std::size_t(img_Esq)]) msk[std::size_t(img_Esq)].setPosition(to);
   }
@@ -106,7 +112,7 @@ void CriaImagens::update(float dt) {
     return;
   }
   // 5.
-  GRP_Array.moveBy(speed, 0);
+  GRP_Array.moveBy(speed / pixelRatio_, 0);
 }
 
 void CriaImagens::SelecionaFoto(int a, int i) {

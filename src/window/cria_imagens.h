@@ -54,8 +54,11 @@ class CriaImagens : public facets::Behaviour {
   int found() const;
 
   bool built() const { return built_; }
-  // The spacing S of this build.
+  // The spacing S of this build, in the screen's pixels.
   float spacing() const { return spacing_; }
+  // The screen's pixels per window pixel: the strip's figures are the
+  // screen's, its pictures are placed in the window.
+  double pixelRatio() const { return pixelRatio_; }
 
  private:
   void build();
@@ -68,6 +71,7 @@ class CriaImagens : public facets::Behaviour {
 
   bool built_ = false;
   float spacing_ = 0;
+  double pixelRatio_ = 1;
 
  signals:
   void foundChanged();

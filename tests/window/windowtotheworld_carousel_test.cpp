@@ -1,3 +1,4 @@
+#include <QQuickItem>
 #include <set>
 
 #include "core/cues.h"
@@ -182,6 +183,34 @@ TEST_F(Carousel, TheCountLiesClearOfThePassingPictures) {
     EXPECT_GT(passed, 12);
     TearDown();
   }
+}
+
+// A phone's 2400×1080 screen, 914×411 window pixels at a density of 2.625
+// (the CarouselOnADenseScreen test runs it so): the figures are the screen's
+// pixels, and the pictures lie whole in the window, under the count.
+TEST_F(Carousel, OnADenseScreenThePicturesLieWholeInTheWindow) {
+  if (window->devicePixelRatio() < 2) GTEST_SKIP() << "needs QT_SCALE_FACTOR 2.625";
+  openGame(914, 411);
+  CriaImagens* game = carousel();
+  EXPECT_NEAR(game->pixelRatio(), 2.625, 0.001);
+  EXPECT_EQ(game->speed, 2399 / -100 + 2);
+  EXPECT_EQ(game->pos_ini, 2399 / 3 - 2399);
+  EXPECT_FLOAT_EQ(game->spacing(), 1.4f * 799 + 1.4f * 299);
+  const auto seen = [](const Node& n) {
+    auto* item = qobject_cast<QQuickItem*>(n.object());
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+  };
+  const QRectF count = seen(object(QStringLiteral("found_count")).parent());
+  for (const Node& picture : game->img) {
+    const QRectF r = seen(picture);
+    EXPECT_GE(r.top(), count.bottom()) << picture.name().toStdString() << " under the count";
+    EXPECT_LE(r.bottom(), window->height()) << picture.name().toStdString() << " cut by the window's bottom";
+    EXPECT_GT(r.height(), 100) << "big enough to tap";
+  }
+  // The strip steps by the speed in the screen's pixels.
+  const double x = object(QStringLiteral("GRP_Array")).position().x();
+  frame();
+  EXPECT_NEAR(object(QStringLiteral("GRP_Array")).position().x(), x + game->speed / 2.625, 0.01);
 }
 
 TEST_F(Carousel, RightWrongAndTheWinEachHaveTheirSoundUnlessSoundsAreOff) {
