@@ -91,7 +91,7 @@ ScreenBase {
                     visible: controller.cards.length > 0
                     horizontalAlignment: Text.AlignHCenter
                     font.pixelSize: Math.max(Theme.leastReading, Theme.bodySize * 0.85)
-                    text: controller.cards.slice(0, 6).map(c => (c.title + " " + "⭐".repeat(c.stars)).replace(/ /g, "\u00a0"))
+                    text: Array.from(controller.cards).slice(0, 6).map(c => (c.title + " " + "⭐".repeat(c.stars)).replace(/ /g, "\u00a0"))
                                                     .join("   ")
                 }
                 Body {

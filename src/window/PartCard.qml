@@ -14,6 +14,14 @@ AbstractButton {
     scale: pressed ? 0.96 : 1
     Behavior on scale { NumberAnimation { duration: 80 } }
     background: Card { color: Theme.paper }
+    // The Go button's words, measured outside the deferred content item.
+    TextMetrics {
+        id: goWords
+        text: qsTr("Go!") + " ▶"
+        font.family: Theme.font
+        font.bold: true
+        font.pixelSize: Theme.bodySize
+    }
     contentItem: Item {
         Text {
             textFormat: Text.PlainText
@@ -54,15 +62,14 @@ AbstractButton {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 22 * Theme.u
             // Wide enough for the words with room at their ends, within the card.
-            width: Math.min(card.width - 16 * Theme.u, Math.max(card.width * 0.7, go.implicitWidth + height))
+            width: Math.min(card.width - 16 * Theme.u, Math.max(card.width * 0.7, goWords.advanceWidth + height))
             height: Theme.touch * 0.8
             radius: height / 2
             color: card.color
             Text {
-                id: go
                 textFormat: Text.PlainText
                 anchors.centerIn: parent
-                text: qsTr("Go!") + " ▶"
+                text: goWords.text
                 color: Theme.textOn(card.color)
                 font.family: Theme.font
                 font.bold: true
