@@ -17,6 +17,9 @@ ScreenBase {
     readonly property real cardW: width * (tabletMenu ? 0.558 : 0.36)
     readonly property real cardH: height * (tabletMenu ? 0.3 : 0.28)
     readonly property real rowShift: tabletMenu ? height * 0.12 : 0
+    // The controller lifts the second row by more than the first: it starts
+    // lower on tablets, so that a gap stays between the shrunken rows.
+    readonly property real secondRowY: height * (tabletMenu ? 0.78 : 0.75)
     readonly property real leftX: width * (tabletMenu ? 0.18 : 0.25)
     readonly property real rightX: width - leftX
 
@@ -101,14 +104,14 @@ ScreenBase {
         objectName: "btn3"
         picture: "🪄"; label: qsTr("Magic 3D"); color: Theme.grape
         width: screen.cardW; height: screen.cardH
-        x: screen.leftX - width / 2; y: screen.height * 0.75 + screen.rowShift - height / 2
+        x: screen.leftX - width / 2; y: screen.secondRowY + screen.rowShift - height / 2
         onClicked: controller.GotoRA()
     }
     MenuButton {
         objectName: "btn4"
         picture: "✅"; label: qsTr("Checkpoints"); color: Theme.coral; mirrored: true
         width: screen.cardW; height: screen.cardH
-        x: screen.rightX - width / 2; y: screen.height * 0.75 + screen.rowShift - height / 2
+        x: screen.rightX - width / 2; y: screen.secondRowY + screen.rowShift - height / 2
         onClicked: controller.GotoCheckpoints()
     }
 

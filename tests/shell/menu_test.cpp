@@ -14,8 +14,8 @@ TEST_F(MenuTest, TabletMovesButtonsByIntegerFractionsOfTheScreen) {
   ASSERT_EQ(screen(), QStringLiteral("menu"));
   const double W = 2048, H = 1536;
   // Layout positions (centres, y up) from menu.qml: on tablets columns at
-  // 0.18W and 0.82W, rows 0.38H and 0.75H from the top, 0.12H lower.
-  const QPointF phone1(W * 0.18, H - H * 0.50), phone4(W * 0.82, H - H * 0.87);
+  // 0.18W and 0.82W, rows 0.38H and 0.78H from the top, 0.12H lower.
+  const QPointF phone1(W * 0.18, H - H * 0.50), phone4(W * 0.82, H - H * 0.90);
   EXPECT_DOUBLE_EQ(object("btn1").position().x(), phone1.x() + 229);
   EXPECT_NEAR(object("btn1").position().y(), phone1.y() + 102, 0.01);
   EXPECT_DOUBLE_EQ(object("btn4").position().x(), phone4.x() - 229);
@@ -24,6 +24,11 @@ TEST_F(MenuTest, TabletMovesButtonsByIntegerFractionsOfTheScreen) {
     EXPECT_DOUBLE_EQ(object(name).scale(), 0.69) << name;
     EXPECT_DOUBLE_EQ(object(name).child(0).scale(), 0.8) << name;
   }
+  // The second row is lifted more than the first: the shrunken rows must
+  // still keep a gap between them, not touch.
+  const double half = object("btn1").height() * 0.69 / 2;
+  const double gap = (object("btn1").position().y() - half) - (object("btn4").position().y() + half);
+  EXPECT_GT(gap, H * 0.02);
 }
 
 TEST_F(MenuTest, TabletMovesPicturesOutwardsByAFifteenthOfTheWidth) {

@@ -42,7 +42,8 @@ Rectangle {
                 Image {
                     visible: root.pictured
                     anchors.fill: parent
-                    source: root.pictured ? "image://kit/dot/" + modelData.toString().slice(1) : ""
+                    // asked for once both sides are known: the painter makes no empty picture
+                    source: root.pictured && sourceSize.width > 0 && sourceSize.height > 0 ? "image://kit/dot/" + modelData.toString().slice(1) : ""
                     sourceSize.width: Math.ceil(width)
                     sourceSize.height: Math.ceil(height)
                 }
