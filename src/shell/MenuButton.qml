@@ -10,6 +10,7 @@ Item {
     property string label
     property color color: Theme.ocean
     property bool mirrored: false      // picture on the right
+    property real inset: 0             // the picture's start further in from its outer side
     signal clicked()
 
     activeFocusOnTab: true
@@ -25,7 +26,7 @@ Item {
         z: 2
         width: button.height * 0.9
         height: width
-        x: button.mirrored ? button.width - width - button.height * 0.08 : button.height * 0.08
+        x: button.mirrored ? button.width - width - button.height * 0.08 - button.inset : button.height * 0.08 + button.inset
         y: (button.height - height) / 2
         Rectangle {
             anchors.fill: parent

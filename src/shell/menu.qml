@@ -20,6 +20,9 @@ ScreenBase {
     // The controller lifts the second row by more than the first: it starts
     // lower on tablets, so that a gap stays between the shrunken rows.
     readonly property real secondRowY: height * (tabletMenu ? 0.78 : 0.75)
+    // and it moves the pictures outwards by W/15 at the buttons' scale of
+    // 0.69: they start that much further in, so that they end on their cards.
+    readonly property real pictureInset: tabletMenu ? Math.floor(width / 15) / 0.69 : 0
     readonly property real leftX: width * (tabletMenu ? 0.18 : 0.25)
     readonly property real rightX: width - leftX
 
@@ -89,28 +92,28 @@ ScreenBase {
     MenuButton {
         objectName: "btn1"
         picture: "📚"; label: qsTr("My Vocabulary"); color: Theme.ocean
-        width: screen.cardW; height: screen.cardH
+        width: screen.cardW; height: screen.cardH; inset: screen.pictureInset
         x: screen.leftX - width / 2; y: screen.height * 0.38 + screen.rowShift - height / 2
         onClicked: controller.Govocabulary()
     }
     MenuButton {
         objectName: "btn2"
         picture: "🌍"; label: qsTr("Window to the World"); color: Theme.mint; mirrored: true
-        width: screen.cardW; height: screen.cardH
+        width: screen.cardW; height: screen.cardH; inset: screen.pictureInset
         x: screen.rightX - width / 2; y: screen.height * 0.38 + screen.rowShift - height / 2
         onClicked: controller.GoWindowtotheWorld()
     }
     MenuButton {
         objectName: "btn3"
         picture: "🪄"; label: qsTr("Magic 3D"); color: Theme.grape
-        width: screen.cardW; height: screen.cardH
+        width: screen.cardW; height: screen.cardH; inset: screen.pictureInset
         x: screen.leftX - width / 2; y: screen.secondRowY + screen.rowShift - height / 2
         onClicked: controller.GotoRA()
     }
     MenuButton {
         objectName: "btn4"
         picture: "✅"; label: qsTr("Checkpoints"); color: Theme.coral; mirrored: true
-        width: screen.cardW; height: screen.cardH
+        width: screen.cardW; height: screen.cardH; inset: screen.pictureInset
         x: screen.rightX - width / 2; y: screen.secondRowY + screen.rowShift - height / 2
         onClicked: controller.GotoCheckpoints()
     }

@@ -41,9 +41,15 @@ TEST_F(MenuTest, TabletMovesPicturesOutwardsByAFifteenthOfTheWidth) {
     const Node picture = button.child(0);
     const bool right = QString::fromLatin1(name) == "btn2" || QString::fromLatin1(name) == "btn4";
     const double h = button.height();
-    const double layoutX = right ? button.width() - picture.width() - 0.08 * h : 0.08 * h;
-    const double worldMove = (picture.property("x").toDouble() - layoutX) * button.scale();
+    const double inset = button.property("inset").toDouble();
+    const double layoutX = right ? button.width() - picture.width() - 0.08 * h - inset : 0.08 * h + inset;
+    const double x = picture.property("x").toDouble();
+    const double worldMove = (x - layoutX) * button.scale();
     EXPECT_NEAR(worldMove, right ? 136 : -136, 1e-6) << name;
+    // Moved, the picture's disc (drawn at its scale of 0.8) still lies on its card.
+    const double drawn = picture.width() * 0.8, left = x + (picture.width() - drawn) / 2;
+    EXPECT_GE(left, 0) << name;
+    EXPECT_LE(left + drawn, button.width()) << name;
   }
 }
 
