@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <memory>
 
+#include "layout_findings.h"
 #include "platform/layout_inspector.h"
 
 namespace facets::layout {
@@ -105,16 +106,7 @@ TEST_P(SceneChecks, FindOnlyTheFault) {
   window.show();
   ASSERT_TRUE(drawFrames(window, 3));
 
-  const std::vector<Finding> found = inspect(window);
-  std::string all;
-  for (const Finding& f : found) all += (f.kind + QStringLiteral(": ") + f.what + QLatin1Char('\n')).toStdString();
-  if (std::string(scene.kind).empty()) {
-    EXPECT_TRUE(found.empty()) << all;
-    return;
-  }
-  ASSERT_EQ(found.size(), 1u) << all;
-  EXPECT_EQ(found[0].kind, QLatin1String(scene.kind)) << all;
-  EXPECT_TRUE(found[0].what.contains(QString::fromUtf8(scene.what))) << all;
+  expectOnlyFinding(inspect(window), scene.kind, scene.what);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneChecks, ::testing::ValuesIn(kScenes), [](const auto& info) {

@@ -1,4 +1,5 @@
 // The layout checks over small scenes, each with one fault or none.
+#include "layout_findings.h"
 #include "platform/layout_inspector.h"
 
 #include <gtest/gtest.h>
@@ -132,16 +133,7 @@ TEST_P(LayoutChecks, FindOnlyTheFault) {
   item->setParentItem(window.contentItem());
   item->setSize(QSizeF(400, 300));
 
-  const std::vector<Finding> found = inspect(window);
-  std::string all;
-  for (const Finding& f : found) all += (f.kind + QStringLiteral(": ") + f.what + QLatin1Char('\n')).toStdString();
-  if (std::string(scene.kind).empty()) {
-    EXPECT_TRUE(found.empty()) << all;
-    return;
-  }
-  ASSERT_EQ(found.size(), 1u) << all;
-  EXPECT_EQ(found[0].kind, QLatin1String(scene.kind)) << all;
-  EXPECT_TRUE(found[0].what.contains(QLatin1String(scene.what))) << all;
+  expectOnlyFinding(inspect(window), scene.kind, scene.what);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, LayoutChecks, ::testing::ValuesIn(kScenes), [](const auto& info) {
