@@ -3,6 +3,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "platform/qml_engine.h"
+#include "platform/scene_3d.h"
 
 // The app's QML modules, linked in statically (the list is made by CMake
 // from the modules that are built).
@@ -10,6 +11,11 @@
 
 namespace facets {
 
-void registerAppTypes(QQmlEngine& engine) { prepareEngine(engine); }
+void registerAppTypes(QQmlEngine& engine) {
+#ifdef FACETS_3D_LINKED
+  detail::enterScene3D();
+#endif
+  prepareEngine(engine);
+}
 
 }  // namespace facets

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick3D
 import QtQuick3D.Physics
 import Facets.Ui
+import Facets.Ar
 
 // A chess piece turned on a lathe, about 4 to 8.5 units tall on a base 3.2
 // across (a cell is 4). `kind`: 0 king, 1 queen, 2 rook, 3 knight, 4 bishop,

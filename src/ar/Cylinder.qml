@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick3D
-import Facets.Ui
+import Facets.Ar
 
 // An upright cylinder of diameter and height 100 about its centre, its ends
 // closed: Qt's "#Cylinder" made by code, so that its materials compile to the

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick3D
 import Facets.Ui
+import Facets.Ar
 
 // A day's sign on a post: the object the student taps for the day. Its
 // board wears the day's picture on the front (+z); `mirrored` turns the

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick3D
-import Facets.Ui
+import Facets.Ar
 
 // One flying school thing: its sticker on a thick rounded tile that wobbles
 // as it flies. The node itself is moved by the flying behaviour.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick3D
 import Facets.Ui
+import Facets.Ar
 
 // A rounded limb hanging down from its node: a capsule of `radius` and
 // `length` (arms, legs, the ball's scene props).

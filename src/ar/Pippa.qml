@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick3D
 import QtQuick3D.Physics
 import Facets.Ui
+import Facets.Ar
 
 // Pippa, the girl of the week scenes, about 120 units tall, facing her
 // local -z. Her animation parameters: "kick" (a side kick with the right

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick3D
 import Facets.Ui
+import Facets.Ar
 
 // A stack of three round plates, one mesh.
 Model {

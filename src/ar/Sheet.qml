@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick3D
-import Facets.Ui
+import Facets.Ar
 
 // A flat square of 100 x 100 facing +z, its picture upright: Qt's
 // "#Rectangle" made by code, so that its materials compile to the same

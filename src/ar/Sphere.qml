@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick3D
-import Facets.Ui
+import Facets.Ar
 
 // A ball of diameter 100 about its centre: Qt's "#Sphere" made by code, so
 // that its materials compile to the same shaders as the other shapes made

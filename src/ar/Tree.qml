@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick3D
 import Facets.Ui
+import Facets.Ar
 
 // A round tree or a fir at the edge of a scene.
 Node {

@@ -7,7 +7,7 @@
 
 #include "platform/log.h"
 #include "platform/node_kind.h"
-#include "platform/scene_taps.h"
+#include "platform/scene_3d.h"
 #include "platform/signal_relay.h"
 #include "platform/template_item.h"
 
@@ -171,7 +171,7 @@ bool Node::onSelected(QObject* owner, std::function<void(int)> handler) {
 
 void Node::onClicked(QObject* owner, std::function<void()> handler) {
   if (!valid()) return;
-  if (is3D()) detail::onNodeTapped(object_, owner, std::move(handler));
+  if (is3D()) detail::scene3D()->onNodeTapped(object_, owner, std::move(handler));
   else (void)detail::connectSignal(object_, "clicked()", owner, std::move(handler));
 }
 

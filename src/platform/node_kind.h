@@ -60,9 +60,12 @@ class NodeKind {
   virtual QPointF screenPosition(const QObject* o) const = 0;
 };
 
-// The kind of `o`, or nothing for an object that is neither.
+// The kind of `o`, or nothing for an object that is neither (a 3D node
+// before the 3D part is in: scene_3d.h).
 const NodeKind* kindOf(const QObject* o);
 const NodeKind& itemKind();
+// The 3D part's kind: asked only about a 3D view or node, which exist once
+// the part is in.
 const NodeKind& spatialKind();
 
 // --- helpers the two kinds and the scene services share ---------------------
@@ -76,7 +79,8 @@ QPointF fromScreen(const QQuickItem* item, QPointF screen);
 // with this prefix and stay out of Node's tree.
 inline constexpr const char* kPlatformItemPrefix = "_facets";
 
-// Qt Quick 3D: whether `o` is a scene node (not a material, camera list, ...).
+// Qt Quick 3D: whether `o` is a scene node (not a material, camera list, ...),
+// or a View3D; neither before the 3D part is in.
 bool isSpatial(const QObject* o);
 bool isView3D(const QObject* o);
 // The View3D item that shows the scene a 3D node belongs to, or nothing.
@@ -87,5 +91,9 @@ QObject* sceneRootOf(const QQuickItem* view);
 // its depth in front of the camera (z), and back.
 QVector3D project(QQuickItem* view, const QVector3D& world);
 QVector3D unproject(QQuickItem* view, const QVector3D& screenAndDepth);
+
+// --- in the 3D part (node_spatial.cpp), reached through Scene3D --------------
+const NodeKind& spatialPartKind();
+QQuickItem* spatialPartViewOf(const QObject* node);
 
 }  // namespace facets::detail

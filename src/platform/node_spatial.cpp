@@ -1,6 +1,6 @@
 // Node over a Qt Quick 3D node, through its public properties and QML
 // methods: scene units, y up; Euler angles in degrees and quaternions as Qt
-// Quick 3D has them. A dynamic rigid body is moved by resetting its body,
+// Quick 3D has them. Part of the 3D screens' library (scene_3d.h). A dynamic rigid body is moved by resetting its body,
 // since the physics world owns its transform.
 #include <QGuiApplication>
 #include <QMetaMethod>
@@ -154,17 +154,12 @@ class SpatialKind final : public NodeKind {
 
 }  // namespace
 
-const NodeKind& spatialKind() {
+const NodeKind& spatialPartKind() {
   static const SpatialKind kind;
   return kind;
 }
 
-bool isSpatial(const QObject* o) { return o && o->inherits("QQuick3DNode") && !isSceneRoot(o); }
-bool isView3D(const QObject* o) { return o && o->inherits("QQuick3DViewport"); }
-
-QObject* sceneRootOf(const QQuickItem* view) { return view->property("scene").value<QObject*>(); }
-
-QQuickItem* viewOf(const QObject* n) {
+QQuickItem* spatialPartViewOf(const QObject* n) {
   const QQuick3DObject* root = node(n);
   if (!root) return nullptr;
   while (root->parentItem()) root = root->parentItem();
@@ -175,13 +170,6 @@ QQuickItem* viewOf(const QObject* n) {
   for (QWindow* w : QGuiApplication::topLevelWindows())
     if (auto* qw = qobject_cast<QQuickWindow*>(w))
       if (QQuickItem* view = findView(qw->contentItem(), root)) return view;
-  return nullptr;
-}
-
-const NodeKind* kindOf(const QObject* o) {
-  if (!o) return nullptr;
-  if (qobject_cast<const QQuickItem*>(o)) return &itemKind();
-  if (isSpatial(o)) return &spatialKind();
   return nullptr;
 }
 

@@ -4,10 +4,9 @@
 #include <QSequentialIterable>
 #include <algorithm>
 #include <QQuickItem>
-#include <QtQuick3D/qquick3dobject.h>
 
 #include "platform/node_kind.h"
-#include "platform/scene_taps.h"
+#include "platform/scene_3d.h"
 
 namespace facets {
 namespace {
@@ -60,9 +59,9 @@ std::optional<Hit> hitOf(const QVariant& result) {
   Hit hit;
   hit.model = Node(model);
   hit.object = hit.model;
-  for (auto* n = qobject_cast<QQuick3DObject*>(model); n; n = n->parentItem())
-    if (n->inherits("QAbstractCollisionNode")) {
-      hit.object = Node(n);
+  for (Node n = hit.model; n.is3D(); n = n.parent())
+    if (n.object()->inherits("QAbstractCollisionNode")) {
+      hit.object = n;
       break;
     }
   hit.point = field(result, "scenePosition").value<QVector3D>();
@@ -164,7 +163,7 @@ QVector3D SceneView::unproject(const QVector3D& screenAndDepth) const {
 }
 
 void SceneView::onTapped(QObject* owner, std::function<void(const Hit&)> handler) {
-  if (valid()) detail::onSceneTapped(view(), owner, std::move(handler));
+  if (valid()) detail::scene3D()->onSceneTapped(view(), owner, std::move(handler));
 }
 
 }  // namespace facets

@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 
 #include "platform/log.h"
+#include "platform/scene_3d.h"
 #include "platform/scene_view.h"
 #include "platform/task.h"
 
@@ -39,6 +40,13 @@ QQuickItem* topmostClosesOnBack(QQuickItem* root) {
   if (found.empty()) return nullptr;
   return std::max_element(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; })
       ->second;
+}
+
+// The layout to load for `entry`: its own, once the library it comes with
+// is in (loaded the first time one of its screens is asked for).
+QUrl layoutOf(const ScreenEntry& entry) {
+  if (scene3d::inLibrary(entry.layout) && !scene3d::load()) return entry.missing;
+  return entry.layout;
 }
 
 }  // namespace
@@ -84,7 +92,8 @@ void Stage::load(int position) {
 void Stage::prepare(const QString& name) {
   const int p = positionOf(name);
   if (p < 0) return;
-  const QUrl& layout = table_[std::size_t(p)].layout;
+  const QUrl layout = layoutOf(table_[std::size_t(p)]);
+  if (layout.isEmpty()) return;
   for (const auto& c : prepared_)
     if (c->url() == layout) return;
   prepared_.push_back(std::make_unique<QQmlComponent>(&engine_, layout, QQmlComponent::PreferSynchronous));
@@ -125,7 +134,7 @@ void Stage::apply(int position) {
 
   auto screen = std::make_unique<Screen>(entry.name, position);
   Screen::setBuilding(screen.get());
-  QQmlComponent component(&engine_, entry.layout);
+  QQmlComponent component(&engine_, layoutOf(entry));
   QObject* obj = component.isError() ? nullptr : component.beginCreate(engine_.rootContext());
   auto* root = qobject_cast<QQuickItem*>(obj);
   if (root) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/screen.h"
@@ -22,8 +23,12 @@ class QQuickWindow;
 namespace facets {
 
 struct ScreenEntry {
+  ScreenEntry(QString name, QUrl layout, QUrl missing = {})
+      : name(std::move(name)), layout(std::move(layout)), missing(std::move(missing)) {}
   QString name;
   QUrl layout;
+  // Shown instead when the layout's library does not load (scene_3d.h).
+  QUrl missing;
 };
 
 class Stage : public QObject {

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "platform/scene_3d.h"
+
 namespace facets {
 namespace {
 
@@ -32,11 +34,14 @@ constexpr Row kScreens[] = {
 }  // namespace
 
 std::vector<ScreenEntry> screenTable() {
+  const QUrl placeholder(QStringLiteral("qrc:/Facets/Shell/placeholder.qml"));
   std::vector<ScreenEntry> table;
   for (const Row& r : kScreens) {
     QUrl layout(QString::fromLatin1(r.layout));
-    if (!QFile::exists(QLatin1Char(':') + layout.path())) layout = QUrl(QStringLiteral("qrc:/Facets/Shell/placeholder.qml"));
-    table.push_back({QString::fromLatin1(r.name), layout});
+    // The 3D screens' files come with their library, loaded when one is
+    // first shown; the placeholder stands in if it does not load.
+    if (!scene3d::inLibrary(layout) && !QFile::exists(QLatin1Char(':') + layout.path())) layout = placeholder;
+    table.push_back({QString::fromLatin1(r.name), layout, placeholder});
   }
   return table;
 }

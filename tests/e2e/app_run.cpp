@@ -42,7 +42,7 @@ AppRun AppHarness::start(const QString& script, const QStringList& extra, bool w
   QStringList args{QStringLiteral("--data-dir"), dataDir(), QStringLiteral("--script"), scriptPath,
                    QStringLiteral("--virtual-time")};
   args += extra;
-  QString program = QStringLiteral(FACETS_BINARY);
+  QString program = program_;
   if (window) {
     // The wrapper keeps the GL driver loaded for the leak checker; X's
     // keyboard library reads its names by length, which strict string

@@ -27,11 +27,14 @@ class AppHarness {
   QString read(const QString& fileInData) const;
   // An environment variable for the runs that follow.
   void setEnvironment(const QString& name, const QString& value) { env_.insert(name, value); }
+  // Another copy of the app's binary for the runs that follow.
+  void setProgram(const QString& path) { program_ = path; }
 
  private:
   AppRun start(const QString& script, const QStringList& extra, bool window) const;
   QTemporaryDir dir_;
   QProcessEnvironment env_;
+  QString program_ = QStringLiteral(FACETS_BINARY);
 };
 
 }  // namespace facets::e2e
