@@ -8,11 +8,13 @@ import Facets.Ar
 // and Sunday.
 ScreenBase {
     id: screen
+    backdrop: !week1.visible && !week2.visible
     RA { id: controller }
     FunctionsClass { }
     SceneControl { }
 
     Item {
+        id: week1
         objectName: "obj1"
         anchors.fill: parent
         visible: false
@@ -20,6 +22,7 @@ ScreenBase {
         WeekPage1 { }
     }
     Item {
+        id: week2
         objectName: "obj2"
         anchors.fill: parent
         visible: false

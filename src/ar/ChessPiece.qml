@@ -41,7 +41,7 @@ StaticRigidBody {
     Model {
         pickable: true
         geometry: LatheGeometry { segments: 12; profile: piece.base.concat(piece.bodies[piece.kind]) }
-        materials: PrincipledMaterial { id: paint; baseColor: piece.paint; roughness: 0.3 }
+        materials: DefaultMaterial { id: paint; diffuseColor: piece.paint; specularAmount: 0.25; specularRoughness: 0.3 }
     }
     // The king's cross.
     Model {

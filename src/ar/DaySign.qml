@@ -17,7 +17,7 @@ Node {
     Cylinder {
         y: sign.size * 0.35
         scale: Qt.vector3d(sign.size * 0.0006, sign.size * 0.007, sign.size * 0.0006)
-        materials: PrincipledMaterial { baseColor: sign.post; roughness: 0.8 }
+        materials: DefaultMaterial { diffuseColor: sign.post }
     }
     Node {
         y: sign.size * 0.85
@@ -32,9 +32,8 @@ Node {
                 depth: sign.size * 0.06; bevel: sign.size * 0.015
             }
             // A little light of its own keeps the words readable in shadow.
-            materials: PrincipledMaterial {
-                roughness: 0.6
-                baseColorMap: face
+            materials: DefaultMaterial {
+                diffuseMap: face
                 emissiveMap: face
                 emissiveFactor: Qt.vector3d(0.45, 0.45, 0.45)
             }

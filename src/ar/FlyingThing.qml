@@ -26,9 +26,8 @@ Node {
         z: ((thing.index % 4) - 1.5) * 40
         pickable: true
         geometry: ExtrudedGeometry { width: 84; height: 84; radius: 18; depth: 10; bevel: 3 }
-        materials: PrincipledMaterial {
-            roughness: 0.5
-            baseColorMap: Texture { source: thing.picture; generateMipmaps: true; mipFilter: Texture.Linear }
+        materials: DefaultMaterial {
+            diffuseMap: Texture { source: thing.picture; generateMipmaps: true; mipFilter: Texture.Linear }
         }
         SequentialAnimation on eulerRotation.z {
             loops: Animation.Infinite

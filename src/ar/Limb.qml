@@ -14,7 +14,7 @@ Model {
         segments: 10
         profile: limb.capsule(limb.radius, limb.length)
     }
-    materials: PrincipledMaterial { baseColor: limb.color; roughness: 0.75 }
+    materials: DefaultMaterial { diffuseColor: limb.color }
 
     function capsule(r: real, l: real): list<point> {
         const points = []

@@ -66,7 +66,7 @@ DynamicRigidBody {
             Sphere {
                 y: -31; z: -3
                 scale: Qt.vector3d(0.11, 0.07, 0.15)
-                materials: PrincipledMaterial { baseColor: Theme.ocean; roughness: 0.5 }
+                materials: DefaultMaterial { diffuseColor: Theme.ocean }
             }
         }
         Node {
@@ -76,7 +76,7 @@ DynamicRigidBody {
             Sphere {
                 y: -31; z: -3
                 scale: Qt.vector3d(0.11, 0.07, 0.15)
-                materials: PrincipledMaterial { baseColor: Theme.ocean; roughness: 0.5 }
+                materials: DefaultMaterial { diffuseColor: Theme.ocean }
             }
         }
         // The dress, flaring from the shoulders to the hem, with a collar.
@@ -87,7 +87,7 @@ DynamicRigidBody {
                 profile: [Qt.point(0, 0), Qt.point(23, 0), Qt.point(24, 2), Qt.point(19, 14), Qt.point(13, 30),
                           Qt.point(12, 36), Qt.point(9, 40), Qt.point(0, 41)]
             }
-            materials: PrincipledMaterial { baseColor: Theme.coral; roughness: 0.8 }
+            materials: DefaultMaterial { diffuseColor: Theme.coral }
         }
         Model {
             y: 69
@@ -95,7 +95,7 @@ DynamicRigidBody {
                 segments: 16
                 profile: [Qt.point(7, 0), Qt.point(11, 0.5), Qt.point(12, 2), Qt.point(8, 3), Qt.point(7, 2.5)]
             }
-            materials: PrincipledMaterial { baseColor: Theme.paper; roughness: 0.8 }
+            materials: DefaultMaterial { diffuseColor: Theme.paper }
         }
         // Arms, hanging from the shoulders, short sleeves of the dress.
         Node {
@@ -105,7 +105,7 @@ DynamicRigidBody {
             Limb { radius: 4.2; length: 28 }
             Limb { radius: 5.2; length: 10; color: Theme.coral }
             Sphere { y: -27; scale: Qt.vector3d(0.09, 0.09, 0.09)
-                    materials: PrincipledMaterial { baseColor: Theme.skin; roughness: 0.7 } }
+                    materials: DefaultMaterial { diffuseColor: Theme.skin } }
         }
         Node {
             id: rightArm
@@ -114,13 +114,13 @@ DynamicRigidBody {
             Limb { radius: 4.2; length: 28 }
             Limb { radius: 5.2; length: 10; color: Theme.coral }
             Sphere { y: -27; scale: Qt.vector3d(0.09, 0.09, 0.09)
-                    materials: PrincipledMaterial { baseColor: Theme.skin; roughness: 0.7 } }
+                    materials: DefaultMaterial { diffuseColor: Theme.skin } }
         }
         Cylinder {
             // the neck
             y: 68
             scale: Qt.vector3d(0.12, 0.1, 0.12)
-            materials: PrincipledMaterial { baseColor: Theme.skin; roughness: 0.7 }
+            materials: DefaultMaterial { diffuseColor: Theme.skin }
         }
         // The head: a big round face (its eyes, cheeks and smile drawn on
         // it, facing her front) and hair with two bunches.
@@ -130,14 +130,13 @@ DynamicRigidBody {
             Sphere {
                 scale: Qt.vector3d(0.46, 0.44, 0.44)
                 eulerRotation.y: -90   // the middle of the picture to her front
-                materials: PrincipledMaterial {
-                    roughness: 0.7
-                    baseColorMap: Texture { source: "qrc:/content/ar/face.png"; generateMipmaps: true; mipFilter: Texture.Linear }
+                materials: DefaultMaterial {
+                    diffuseMap: Texture { source: "qrc:/content/ar/face.png"; generateMipmaps: true; mipFilter: Texture.Linear }
                 }
             }
             Sphere {
                 y: 4; z: 4; scale: Qt.vector3d(0.485, 0.46, 0.45)
-                materials: PrincipledMaterial { id: hairPaint; baseColor: Theme.hair; roughness: 0.55 }
+                materials: DefaultMaterial { id: hairPaint; diffuseColor: Theme.hair }
             }
             Sphere {
                 // the fringe

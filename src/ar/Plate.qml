@@ -11,5 +11,5 @@ Model {
                   Qt.point(12, 4.6), Qt.point(12.4, 5.2), Qt.point(7.5, 6), Qt.point(12, 7.6), Qt.point(12.4, 8.2),
                   Qt.point(11.6, 8.2), Qt.point(7, 7), Qt.point(0, 7)]
     }
-    materials: PrincipledMaterial { baseColor: Theme.porcelain; roughness: 0.25 }
+    materials: DefaultMaterial { diffuseColor: Theme.porcelain; specularAmount: 0.25; specularRoughness: 0.25 }
 }

@@ -15,11 +15,14 @@ Item {
 
     View3D {
         id: view
-        // Drawn at Metrics.sceneScale of the page's pixels, shown scaled up.
+        // Drawn at Metrics.sceneScale of the page's pixels, shown scaled up
+        // by whole pixels: smoothing the picture would cost software
+        // rendering more than drawing the scene.
         width: parent.width * Metrics.sceneScale
         height: parent.height * Metrics.sceneScale
         scale: 1 / Metrics.sceneScale
         transformOrigin: Item.TopLeft
+        smooth: false
         camera: camera
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Transparent

@@ -14,13 +14,13 @@ Node {
     Cylinder {
         y: 15
         scale: Qt.vector3d(0.08, 0.3, 0.08)
-        materials: PrincipledMaterial { baseColor: Theme.woodDeep; roughness: 0.9 }
+        materials: DefaultMaterial { diffuseColor: Theme.woodDeep }
     }
     Sphere {
         visible: !tree.fir
         y: 48
         scale: Qt.vector3d(0.5, 0.46, 0.5)
-        materials: PrincipledMaterial { baseColor: Theme.grassDeep; roughness: 0.9 }
+        materials: DefaultMaterial { diffuseColor: Theme.grassDeep }
     }
     Model {
         visible: tree.fir
@@ -30,6 +30,6 @@ Node {
             profile: [Qt.point(0, 0), Qt.point(26, 0), Qt.point(12, 22), Qt.point(20, 22), Qt.point(7, 44),
                       Qt.point(14, 44), Qt.point(0, 66)]
         }
-        materials: PrincipledMaterial { baseColor: Theme.grassDeep; roughness: 0.9 }
+        materials: DefaultMaterial { diffuseColor: Theme.grassDeep }
     }
 }

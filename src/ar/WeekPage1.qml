@@ -13,14 +13,19 @@ Item {
     View3D {
         id: view
         objectName: "view_week1"
-        // Drawn at Metrics.sceneScale of the page's pixels, shown scaled up.
+        // Drawn at Metrics.sceneScale of the page's pixels, shown scaled up
+        // by whole pixels: smoothing the picture would cost software
+        // rendering more than drawing the scene.
         width: parent.width * Metrics.sceneScale
         height: parent.height * Metrics.sceneScale
         scale: 1 / Metrics.sceneScale
         transformOrigin: Item.TopLeft
+        smooth: false
         camera: camera
         environment: SceneEnvironment {
-            backgroundMode: SceneEnvironment.Transparent
+            // The sky is the scene's own: nothing is drawn under the view.
+            backgroundMode: SceneEnvironment.Color
+            clearColor: Theme.sky
             antialiasingMode: SceneEnvironment.NoAA
         }
 
@@ -32,6 +37,17 @@ Item {
             position: Qt.vector3d(-430, 150, -75)
             eulerRotation: Qt.vector3d(-8, -90, 0)
             wideFieldOfView: 41
+            // The sky and its clouds behind the lawn, facing the camera
+            // wherever the window's shape lets it look (sky.png is drawn
+            // for this distance and this field of view).
+            Sheet {
+                z: -5000
+                scale: Qt.vector3d(90, 56.25, 1)
+                materials: DefaultMaterial {
+                    lighting: DefaultMaterial.NoLighting
+                    diffuseMap: Texture { source: "qrc:/content/ar/sky.png" }
+                }
+            }
         }
         DirectionalLight {
             eulerRotation: Qt.vector3d(-50, -60, 0)
@@ -56,16 +72,15 @@ Item {
             collisionShapes: PlaneShape { }
             Sheet {
                 scale: Qt.vector3d(60, 60, 1)
-                materials: PrincipledMaterial { baseColor: Theme.grass; roughness: 1 }
+                materials: DefaultMaterial { diffuseColor: Theme.grass }
             }
         }
         Sheet {
             position: Qt.vector3d(0, 0.3, -120)
             eulerRotation: Qt.vector3d(-90, 90, 0)
             scale: Qt.vector3d(3.4, 1.7, 1)
-            materials: PrincipledMaterial {
-                roughness: 1
-                baseColorMap: Texture { source: "qrc:/content/ar/pitch.png"; generateMipmaps: true; mipFilter: Texture.Linear }
+            materials: DefaultMaterial {
+                diffuseMap: Texture { source: "qrc:/content/ar/pitch.png"; generateMipmaps: true; mipFilter: Texture.Linear }
             }
         }
         Node {
@@ -82,13 +97,13 @@ Item {
                     outline: [Qt.point(-48, 0), Qt.point(-42, 0), Qt.point(-42, 57), Qt.point(42, 57), Qt.point(42, 0),
                               Qt.point(48, 0), Qt.point(48, 63), Qt.point(-48, 63)]
                 }
-                materials: PrincipledMaterial { baseColor: Theme.paper; roughness: 0.4 }
+                materials: DefaultMaterial { diffuseColor: Theme.paper; specularAmount: 0.25; specularRoughness: 0.4 }
             }
             Sheet {
                 y: 30; z: -14
                 eulerRotation.x: 10
                 scale: Qt.vector3d(0.9, 0.6, 1)
-                materials: PrincipledMaterial { baseColor: Theme.paper; opacity: 0.45; roughness: 0.9 }
+                materials: DefaultMaterial { diffuseColor: Theme.paper; opacity: 0.45 }
             }
         }
 
@@ -123,9 +138,9 @@ Item {
             Sphere {
                 id: ballLook
                 scale: Qt.vector3d(0.22, 0.22, 0.22)
-                materials: PrincipledMaterial {
-                    roughness: 0.45
-                    baseColorMap: Texture { source: "qrc:/content/ar/ball.png"; generateMipmaps: true; mipFilter: Texture.Linear }
+                materials: DefaultMaterial {
+                    specularAmount: 0.25; specularRoughness: 0.45
+                    diffuseMap: Texture { source: "qrc:/content/ar/ball.png"; generateMipmaps: true; mipFilter: Texture.Linear }
                 }
             }
             // "chuta": the ball squashes as the foot meets it.
@@ -164,7 +179,7 @@ Item {
                 y: 15
                 eulerRotation.x: -90
                 geometry: ExtrudedGeometry { width: 110; height: 46; radius: 10; depth: 30; bevel: 3 }
-                materials: PrincipledMaterial { baseColor: Theme.wood; roughness: 0.8 }
+                materials: DefaultMaterial { diffuseColor: Theme.wood }
             }
             Model {
                 y: 30
@@ -173,13 +188,13 @@ Item {
                     profile: [Qt.point(0, 0), Qt.point(18, 0), Qt.point(25, 14), Qt.point(26, 15), Qt.point(23, 15),
                               Qt.point(16, 2), Qt.point(0, 2)]
                 }
-                materials: PrincipledMaterial { baseColor: Theme.ocean; roughness: 0.4 }
+                materials: DefaultMaterial { diffuseColor: Theme.ocean; specularAmount: 0.25; specularRoughness: 0.4 }
             }
             Cylinder {
                 y: 40
                 eulerRotation.x: -90
                 scale: Qt.vector3d(0.44, 0.44, 0.001)
-                materials: PrincipledMaterial { baseColor: Theme.bubble; opacity: 0.8 }
+                materials: DefaultMaterial { diffuseColor: Theme.bubble; opacity: 0.8 }
             }
             Node {
                 objectName: "sujo"
@@ -188,7 +203,7 @@ Item {
                     // leftovers on the top plate
                     x: 36; y: 38; z: 3
                     scale: Qt.vector3d(0.1, 0.025, 0.07)
-                    materials: PrincipledMaterial { baseColor: Theme.dirt; roughness: 1 }
+                    materials: DefaultMaterial { diffuseColor: Theme.dirt }
                 }
             }
             Node {
@@ -223,7 +238,7 @@ Item {
                         x: (index % 3 - 1) * 12; z: (index % 2) * 10 - 5
                         property real size: 0.06 + (index % 3) * 0.025
                         scale: Qt.vector3d(size, size, size)
-                        materials: PrincipledMaterial { baseColor: Theme.bubble; opacity: 0.55; roughness: 0.05; metalness: 0.1 }
+                        materials: DefaultMaterial { diffuseColor: Theme.bubble; opacity: 0.55; specularAmount: 0.25; specularRoughness: 0.05 }
                         SequentialAnimation on y {
                             loops: Animation.Infinite
                             PauseAnimation { duration: bubble.index * 130 }

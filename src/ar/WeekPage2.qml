@@ -13,15 +13,20 @@ Item {
     View3D {
         id: view
         objectName: "view_week2"
-        // Drawn at Metrics.sceneScale of the page's pixels, shown scaled up.
+        // Drawn at Metrics.sceneScale of the page's pixels, shown scaled up
+        // by whole pixels: smoothing the picture would cost software
+        // rendering more than drawing the scene.
         width: parent.width * Metrics.sceneScale
         height: parent.height * Metrics.sceneScale
         scale: 1 / Metrics.sceneScale
         transformOrigin: Item.TopLeft
+        smooth: false
         camera: camera
         transform: Scale { origin.x: view.width * view.scale / 2; xScale: -1 }
         environment: SceneEnvironment {
-            backgroundMode: SceneEnvironment.Transparent
+            // The sky is the scene's own: nothing is drawn under the view.
+            backgroundMode: SceneEnvironment.Color
+            clearColor: Theme.sky
             antialiasingMode: SceneEnvironment.NoAA
         }
 
@@ -50,15 +55,14 @@ Item {
             eulerRotation.x: -90
             y: -1.2
             scale: Qt.vector3d(20, 20, 1)
-            materials: PrincipledMaterial { baseColor: Theme.grass; roughness: 1 }
+            materials: DefaultMaterial { diffuseColor: Theme.grass }
         }
         Sheet {
             eulerRotation.x: -90
             y: -1.1
             scale: Qt.vector3d(0.5, 0.5, 1)
-            materials: PrincipledMaterial {
-                roughness: 1
-                baseColorMap: Texture { source: "qrc:/content/ar/rug.png"; scaleU: 6; scaleV: 6; generateMipmaps: true; mipFilter: Texture.Linear }
+            materials: DefaultMaterial {
+                diffuseMap: Texture { source: "qrc:/content/ar/rug.png"; scaleU: 6; scaleV: 6; generateMipmaps: true; mipFilter: Texture.Linear }
             }
         }
 
@@ -73,9 +77,8 @@ Item {
                 y: -0.5
                 eulerRotation.x: -90
                 geometry: ExtrudedGeometry { width: 36; height: 36; radius: 1.2; depth: 1; bevel: 0.3 }
-                materials: PrincipledMaterial {
-                    roughness: 0.55
-                    baseColorMap: Texture { source: "qrc:/content/ar/chessboard.png"; generateMipmaps: true; mipFilter: Texture.Linear }
+                materials: DefaultMaterial {
+                    diffuseMap: Texture { source: "qrc:/content/ar/chessboard.png"; generateMipmaps: true; mipFilter: Texture.Linear }
                 }
             }
             // The copies of the piece templates (ChessUiEngine.SetupPieces).
@@ -87,8 +90,8 @@ Item {
                 y: 0.08
                 eulerRotation.x: -90
                 geometry: ExtrudedGeometry { width: 3.8; height: 3.8; radius: 0.5; depth: 0.1 }
-                materials: PrincipledMaterial {
-                    baseColor: Theme.glow
+                materials: DefaultMaterial {
+                    diffuseColor: Theme.glow
                     emissiveFactor: Qt.vector3d(0.6, 0.5, 0.1)
                     opacity: 0.8
                 }
@@ -149,16 +152,15 @@ Item {
                     x: modelData; y: 11
                     eulerRotation.z: modelData > 0 ? 8 : -8
                     scale: Qt.vector3d(0.012, 0.24, 0.012)
-                    materials: PrincipledMaterial { baseColor: Theme.woodDeep; roughness: 0.8 }
+                    materials: DefaultMaterial { diffuseColor: Theme.woodDeep }
                 }
             }
             Model {
                 y: 15; z: 0.8
                 eulerRotation.x: -8
                 geometry: ExtrudedGeometry { width: 15; height: 12; radius: 0.4; depth: 0.6; bevel: 0.15 }
-                materials: PrincipledMaterial {
-                    roughness: 0.9
-                    baseColorMap: Texture { source: "qrc:/content/ar/painting.png"; scaleU: -1; generateMipmaps: true; mipFilter: Texture.Linear }
+                materials: DefaultMaterial {
+                    diffuseMap: Texture { source: "qrc:/content/ar/painting.png"; scaleU: -1; generateMipmaps: true; mipFilter: Texture.Linear }
                 }
             }
             Node {
@@ -170,7 +172,7 @@ Item {
                 }
                 Limb { radius: 0.35; length: 7; color: Theme.sun; eulerRotation.z: 150 }
                 Sphere { position: Qt.vector3d(3.3, 5.6, 0); scale: Qt.vector3d(0.012, 0.02, 0.012)
-                        materials: PrincipledMaterial { baseColor: Theme.grape } }
+                        materials: DefaultMaterial { diffuseColor: Theme.grape } }
             }
         }
         DaySign {
@@ -208,9 +210,8 @@ Item {
                     depth: 0.3
                     outline: [Qt.point(0, -6), Qt.point(4, 0), Qt.point(0, 6), Qt.point(-4, 0)]
                 }
-                materials: PrincipledMaterial {
-                    roughness: 0.6
-                    baseColorMap: Texture { source: "qrc:/content/ar/kite.png"; scaleU: -1; generateMipmaps: true; mipFilter: Texture.Linear }
+                materials: DefaultMaterial {
+                    diffuseMap: Texture { source: "qrc:/content/ar/kite.png"; scaleU: -1; generateMipmaps: true; mipFilter: Texture.Linear }
                 }
             }
             Repeater3D {
@@ -220,7 +221,7 @@ Item {
                     required property int index
                     position: Qt.vector3d(0, -7.5 - bow.index * 3, Math.sin(bow.index) * 1.2)
                     scale: Qt.vector3d(0.012, 0.012, 0.012)
-                    materials: PrincipledMaterial { baseColor: bow.index % 2 ? Theme.coral : Theme.sun }
+                    materials: DefaultMaterial { diffuseColor: bow.index % 2 ? Theme.coral : Theme.sun }
                 }
             }
         }

@@ -192,6 +192,40 @@ QImage kite() {
   return image;
 }
 
+// The sky behind the first week page's lawn: a backdrop of 9000 x 5625
+// scene units, 5000 in front of the camera, 8.79 units a pixel. It wears
+// the screens' sky (Theme.sky at the top of a 16:9 window to Theme.skyDeep
+// at its bottom) and their three clouds where a 16:9 window has them.
+QImage sky() {
+  const int w = 1024, h = 640;
+  const double unitsPerPixel = 9000.0 / w;
+  const double frameW = 6647, frameH = 3739;  // a 16:9 window 5000 away, 41 degrees high
+  const auto px = [&](double x) { return (x + 4500) / unitsPerPixel; };
+  const auto py = [&](double y) { return (2812.5 - y) / unitsPerPixel; };
+  QImage image = canvas(w, h);
+  QPainter p(&image);
+  antialias(p);
+  QLinearGradient air(0, py(frameH / 2), 0, py(-frameH / 2));
+  air.setColorAt(0, QColor(0xDF, 0xF3, 0xFF));
+  air.setColorAt(1, QColor(0xA9, 0xDC, 0xFB));
+  p.fillRect(image.rect(), air);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 217));  // Theme.paper at 0.85
+  struct Cloud { double x, y, size; };     // window fractions, as the screens place them
+  for (const Cloud& c : {Cloud{0.08, 0.10, 1.0}, Cloud{0.78, 0.06, 0.8}, Cloud{0.55, 0.20, 0.6}}) {
+    const double cw = 220.0 / 1280 * frameW * c.size / unitsPerPixel, ch = cw * 0.45;
+    const double x = px(-frameW / 2 + c.x * frameW), y = py(frameH / 2 - c.y * frameH);
+    QPainterPath cloud;
+    cloud.setFillRule(Qt::WindingFill);
+    cloud.addRoundedRect(QRectF(x, y + ch * 0.35, cw, ch * 0.65), ch * 0.325, ch * 0.325);
+    cloud.addEllipse(QRectF(x + cw * 0.18, y, cw * 0.42, cw * 0.42));
+    cloud.addEllipse(QRectF(x + cw * 0.45, y + ch * 0.15, cw * 0.34, cw * 0.34));
+    p.drawPath(cloud.simplified());
+  }
+  p.end();
+  return image.convertToFormat(QImage::Format_RGB32);  // opaque: drawn without blending
+}
+
 // A soft round shadow to lie under things on the ground.
 QImage shadow() {
   const int size = 128;
@@ -307,6 +341,7 @@ std::vector<Texture> arTextures(const EmojiFont& emoji) {
   out.push_back({"painting", painting()});
   out.push_back({"rug", rug()});
   out.push_back({"shadow", shadow()});
+  out.push_back({"sky", sky()});
   out.push_back({"face", face()});
   out.push_back({"kite", kite()});
   out.push_back({"sparkle", glyphAlone("✨", emoji)});

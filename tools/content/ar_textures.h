@@ -1,6 +1,7 @@
 // The pictures the AR scenes wear as textures: the day signs, the football
 // pitch and ball, the chess board, the painting on the easel, the sparkle of
-// clean dishes and the stickers of the flying school things.
+// clean dishes, the sky of the first week page and the stickers of the
+// flying school things.
 #pragma once
 
 #include <QImage>

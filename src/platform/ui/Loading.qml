@@ -43,7 +43,7 @@ Rectangle {
                     visible: root.pictured
                     anchors.fill: parent
                     // asked for once both sides are known: the painter makes no empty picture
-                    source: root.pictured && sourceSize.width > 0 && sourceSize.height > 0 ? "image://kit/dot/" + modelData.toString().slice(1) : ""
+                    source: root.pictured && width > 0 && height > 0 ? "image://kit/dot/" + modelData.toString().slice(1) : ""
                     sourceSize.width: Math.ceil(width)
                     sourceSize.height: Math.ceil(height)
                 }

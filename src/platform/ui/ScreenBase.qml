@@ -12,16 +12,19 @@ Item {
     // The sky as pictures of the kit (platform/kit_pictures.h): one pipeline
     // for all of it, as the boot screen's first frame wants.
     property bool pictured: false
+    // Off while an opaque 3D scene covers the screen: none of the sky would
+    // show, and software rendering would still pay for painting it.
+    property bool backdrop: true
 
     Image {
-        visible: root.pictured
+        visible: root.backdrop && root.pictured
         anchors.fill: parent
         source: root.pictured ? "image://kit/sky/" + root.topColor.toString().slice(1) + "/" + root.bottomColor.toString().slice(1) : ""
         sourceSize.width: 5
         sourceSize.height: 255
     }
     Rectangle {
-        visible: !root.pictured
+        visible: root.backdrop && !root.pictured
         anchors.fill: parent
         gradient: Gradient {
             GradientStop { position: 0; color: root.topColor }
@@ -32,6 +35,7 @@ Item {
         model: [[0.08, 0.10, 1.0], [0.78, 0.06, 0.8], [0.55, 0.20, 0.6]]
         delegate: Item {
             required property var modelData
+            visible: root.backdrop
             x: root.width * modelData[0]
             y: root.height * modelData[1]
             width: 220 * Theme.u * modelData[2]
@@ -45,14 +49,14 @@ Item {
                 visible: root.pictured
                 anchors.fill: parent
                 // asked for once both sides are known: the painter makes no empty picture
-                source: root.pictured && sourceSize.width > 0 && sourceSize.height > 0 ? "image://kit/cloud/" + parent.cloud.toString().slice(1) : ""
+                source: root.pictured && width > 0 && height > 0 ? "image://kit/cloud/" + parent.cloud.toString().slice(1) : ""
                 sourceSize.width: Math.ceil(width)
                 sourceSize.height: Math.ceil(height)
             }
         }
     }
     Rectangle {
-        visible: root.hill
+        visible: root.backdrop && root.hill
         width: root.width * 1.6
         height: width
         radius: width / 2
@@ -61,7 +65,7 @@ Item {
         color: Theme.hill
     }
     Rectangle {
-        visible: root.hill
+        visible: root.backdrop && root.hill
         width: root.width * 1.2
         height: width
         radius: width / 2
