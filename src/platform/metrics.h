@@ -5,6 +5,8 @@
 // width and height a 3D view draws at (`sceneScale`: 1 on a graphics
 // processor; less when the processor draws, as Mesa's llvmpipe does).
 #include <QObject>
+#include <algorithm>
+#include <cmath>
 #include <QtQml/qqmlregistration.h>
 
 #include "platform/tablet.h"
@@ -35,10 +37,16 @@ class Metrics : public QObject {
   int height() const { return height_; }
   double unit() const;
   bool tablet() const { return isTabletScreen(width_, height_); }
-  double sceneScale() const { return softwareRendering_ ? kSoftwareSceneScale : 1.0; }
-  // Under software rendering a 3D view draws a quarter of the pixels and is
-  // shown scaled up: its frames cost about what the 2D screens' do.
-  static constexpr double kSoftwareSceneScale = 0.5;
+  double sceneScale() const { return softwareRendering_ ? softwareSceneScale(height_) : 1.0; }
+  // Under software rendering a 3D view draws at a whole fraction of the
+  // window, shown scaled up by whole pixels: a half, or less on a window
+  // taller than about 1350 pixels, so that its picture is about 540 pixels
+  // high at most (a half of 720 or 1080, a third of 1536). Its frames then
+  // cost about what the 2D screens' do.
+  static double softwareSceneScale(int windowHeight) {
+    return 1.0 / std::max(2.0, std::round(windowHeight / kSoftwareSceneHeight));
+  }
+  static constexpr double kSoftwareSceneHeight = 540;
   // The main menu's rule for a screen of `w` × `h`.
   Q_INVOKABLE static bool menuTablet(int w, int h) { return isMenuTabletScreen(w, h); }
 
