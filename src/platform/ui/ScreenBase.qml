@@ -48,10 +48,12 @@ Item {
             Image {
                 visible: root.pictured
                 anchors.fill: parent
-                // asked for once both sides are known: the painter makes no empty picture
-                source: root.pictured && width > 0 && height > 0 ? "image://kit/cloud/" + parent.cloud.toString().slice(1) : ""
-                sourceSize.width: Math.ceil(width)
-                sourceSize.height: Math.ceil(height)
+                // Sized by the parent's own bindings, which hold before the picture is
+                // first asked for (an anchored size comes later): asked for once, at
+                // its size; the painter makes no empty picture.
+                sourceSize.width: Math.ceil(parent.width)
+                sourceSize.height: Math.ceil(parent.height)
+                source: root.pictured && parent.width > 0 && parent.height > 0 ? "image://kit/cloud/" + parent.cloud.toString().slice(1) : ""
             }
         }
     }
